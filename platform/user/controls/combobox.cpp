@@ -21,6 +21,7 @@ struct Combo {
   Entries list;  // list.cur: the entry in the field
   int hot = -1;  // entry under the pointer or the arrows while dropped
   bool dropped = false;
+  Press button;  // the drop button held down (or, in a drop-down list, the field)
   int full_height = 0;
   int field_height = 0;
   HWND edit = nullptr;
@@ -132,8 +133,9 @@ void paint(HWND h, Combo* c) {
     if (focused) draw_focus_rect(dc, t);
   }
   fill(dc, b, sys_colour(COLOR_BTNFACE));
-  draw_button_edge(dc, b, c->dropped);
-  int cx = (b.left + b.right) / 2 - 1 + (c->dropped ? 1 : 0), cy = (b.top + b.bottom) / 2 - 1 + (c->dropped ? 1 : 0);
+  const int pushed = c->button.shown() ? 1 : 0;
+  draw_button_edge(dc, b, pushed != 0);
+  int cx = (b.left + b.right) / 2 - 1 + pushed, cy = (b.top + b.bottom) / 2 - 1 + pushed;
   for (int i = 0; i < 4; ++i)
     hline(dc, cx - 3 + i, cx + 4 - i, cy - 1 + i, sys_colour(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   if (c->dropped) {
@@ -204,14 +206,31 @@ LRESULT get_text(const Combo* c, WPARAM size, LPARAM lp) {
   return static_cast<LRESULT>(k);
 }
 
+// What presses the drop button: the button, and in a drop-down list the
+// field as well. kNoPart elsewhere.
+int drop_part_at(HWND h, Combo* c, POINT pt) {
+  RECT b = button_rect(h, c), f = field_rect(h, c);
+  return PtInRect(&b, pt) || (!editable(h) && PtInRect(&f, pt)) ? 0 : kNoPart;
+}
+
+// A mouse message for the dropped list's bar.
+ScrollResult bar_mouse(HWND h, Combo* c, UINT msg, LPARAM lp) {
+  if (!c->vs.needed() && !c->vs.press.held()) return ScrollResult{};
+  const ScrollResult r = vscroll_mouse(h, list_bar_rect(h, c), c->vs, msg, lp);
+  if (r.moved || r.look) redraw(h);
+  return r;
+}
+
+// A mouse message for the drop button's press.
+void button_press(HWND h, Combo* c, UINT msg, LPARAM lp) {
+  const PressResult r = press_mouse(h, c->button, msg, lp, drop_part_at(h, c, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}));
+  if (r.changed) redraw(h);
+}
+
 LRESULT button_down(HWND h, Combo* c, UINT msg, LPARAM lp) {
   POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
   if (c->dropped) {
-    RECT bar = list_bar_rect(h, c);
-    if (c->vs.needed() && PtInRect(&bar, pt)) {
-      if (vscroll_press(bar, c->vs, pt)) redraw(h);
-      return 0;
-    }
+    if (bar_mouse(h, c, msg, lp).handled) return 0;
     int i = entry_at(h, c, pt);
     drop(h, c, false);
     if (i >= 0) {
@@ -221,22 +240,37 @@ LRESULT button_down(HWND h, Combo* c, UINT msg, LPARAM lp) {
     return 0;
   }
   if (!has_focus(h) && !(c->edit && GetFocus() == c->edit)) SetFocus(h);
-  RECT b = button_rect(h, c), f = field_rect(h, c);
-  if (PtInRect(&b, pt) || (!editable(h) && PtInRect(&f, pt))) drop(h, c, true);
+  if (drop_part_at(h, c, pt) == kNoPart) return 0;
+  // Dropped first: the list holds the capture, the press only borrows it.
+  drop(h, c, true);
+  button_press(h, c, msg, lp);
   return 0;
 }
 
 LRESULT mouse_move(HWND h, Combo* c, LPARAM lp) {
+  button_press(h, c, WM_MOUSEMOVE, lp);
   if (!c->dropped) return 0;
-  if (c->vs.dragging) {
-    if (vscroll_drag(list_bar_rect(h, c), c->vs, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)})) redraw(h);
-    return 0;
-  }
+  if (bar_mouse(h, c, WM_MOUSEMOVE, lp).handled) return 0;
   int i = entry_at(h, c, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
   if (i >= 0 && i != c->hot) {
     c->hot = i;
     redraw(h);
   }
+  return 0;
+}
+
+LRESULT button_up(HWND h, Combo* c, LPARAM lp) {
+  bar_mouse(h, c, WM_LBUTTONUP, lp);
+  button_press(h, c, WM_LBUTTONUP, lp);
+  return 0;
+}
+
+// The capture went to another window: the presses end, and a dropped list
+// closes, as it would on a click elsewhere.
+LRESULT capture_lost(HWND h, Combo* c, LPARAM lp) {
+  bar_mouse(h, c, WM_CAPTURECHANGED, lp);
+  button_press(h, c, WM_CAPTURECHANGED, lp);
+  if (c->dropped && reinterpret_cast<HWND>(lp) != h) drop(h, c, false);
   return 0;
 }
 
@@ -394,7 +428,8 @@ LRESULT combo_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return button_down(h, c, msg, lp);
     case WM_MOUSEMOVE: return mouse_move(h, c, lp);
-    case WM_LBUTTONUP: c->vs.dragging = false; return 0;
+    case WM_LBUTTONUP: return button_up(h, c, lp);
+    case WM_CAPTURECHANGED: return capture_lost(h, c, lp);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: return key_message(h, c, msg, wp, lp);
     case WM_CHAR: return char_message(h, c, wp);

@@ -16,7 +16,7 @@ struct ListBox {
   Entries list;    // single selection: list.cur is the selected entry
   int caret = 0;   // entry with the focus rectangle
   int anchor = 0;  // extended selection: where a Shift range starts
-  bool selecting = false;  // extended selection: the button is down in the list
+  Press selecting;  // extended selection: the button went down in the list, a drag extends the run
   VScroll vs;
 };
 
@@ -130,23 +130,25 @@ int entry_at(HWND h, ListBox* l, POINT pt) {
 
 // ---- Mouse and keyboard ----------------------------------------------------
 
-LRESULT button_down(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
-  SetFocus(h);
-  POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+// A mouse message for the bar, when the list shows one.
+ScrollResult bar_mouse(HWND h, ListBox* l, UINT msg, LPARAM lp) {
+  if (!bar_shown(h, l) && !l->vs.press.held()) return ScrollResult{};
   RECT c;
   GetClientRect(h, &c);
-  if (bar_shown(h, l) && pt.x >= c.right - kScrollWidth) {
-    update_scroll(h, l);
-    if (vscroll_press(scroll_rect(c), l->vs, pt)) redraw(h);
-    SetCapture(h);
-    return 0;
-  }
-  int i = entry_at(h, l, pt);
+  update_scroll(h, l);
+  const ScrollResult r = vscroll_mouse(h, scroll_rect(c), l->vs, msg, lp);
+  if (r.moved || r.look) redraw(h);
+  return r;
+}
+
+LRESULT button_down(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
+  SetFocus(h);
+  if (bar_mouse(h, l, WM_LBUTTONDOWN, lp).handled) return 0;
+  int i = entry_at(h, l, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
   if (i < 0) return 0;
   if (extended(h)) {
     choose_extended(h, l, i, (wp & MK_SHIFT) != 0, (wp & MK_CONTROL) != 0);
-    l->selecting = true;  // dragging with the button down extends the run
-    SetCapture(h);
+    press_mouse(h, l->selecting, WM_LBUTTONDOWN, lp, 0);
   } else {
     choose(h, l, i, true);
   }
@@ -168,26 +170,22 @@ LRESULT double_click(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
 
 LRESULT mouse_move(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
   const int n = l->list.count();
-  if (l->selecting && !(wp & MK_LBUTTON)) l->selecting = false;
-  if (l->selecting) {
+  if (l->selecting.held() && !(wp & MK_LBUTTON)) press_cancel(h, l->selecting);
+  if (l->selecting.held()) {
     POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
     int i = pt.y < 0 ? l->vs.first - 1 : entry_at(h, l, pt);
     if (i < 0 && pt.y >= 0) i = n - 1;
     if (n > 0 && std::clamp(i, 0, n - 1) != l->caret) choose_extended(h, l, i, true, (wp & MK_CONTROL) != 0);
     return 0;
   }
-  if (l->vs.dragging) {
-    RECT c;
-    GetClientRect(h, &c);
-    if (vscroll_drag(scroll_rect(c), l->vs, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)})) redraw(h);
-  }
+  bar_mouse(h, l, WM_MOUSEMOVE, lp);
   return 0;
 }
 
-LRESULT button_up(HWND h, ListBox* l) {
-  l->vs.dragging = false;
-  l->selecting = false;
-  if (GetCapture() == h) ReleaseCapture();
+// The button came up, or the capture went elsewhere: a drag ends.
+LRESULT drag_ends(HWND h, ListBox* l, UINT msg, LPARAM lp) {
+  bar_mouse(h, l, msg, lp);
+  press_mouse(h, l->selecting, msg, lp, kNoPart);
   return 0;
 }
 
@@ -389,7 +387,8 @@ LRESULT listbox_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN: return button_down(h, l, wp, lp);
     case WM_LBUTTONDBLCLK: return double_click(h, l, wp, lp);
     case WM_MOUSEMOVE: return mouse_move(h, l, wp, lp);
-    case WM_LBUTTONUP: return button_up(h, l);
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: return drag_ends(h, l, msg, lp);
     case WM_MOUSEWHEEL: return wheel(h, l, wp);
     case WM_KEYDOWN: return key_message(h, l, msg, wp, lp);
     case WM_CHAR: return char_message(h, l, wp);
