@@ -253,10 +253,6 @@ void register_trackbar_class();
 void register_updown_class();
 void register_tab_class();
 void register_toolbar_class();
-// For the scripted user: the centre of the toolbar button with that command
-// id in a toolbar of the top-level window `top`, relative to its top-left
-// corner (false when there is none).
-bool script_toolbar_point(HWND top, int command, POINT* frame_pt);
 void register_tooltip_class();
 
 }  // namespace plat

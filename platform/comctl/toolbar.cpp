@@ -354,14 +354,9 @@ BOOL find_toolbar(HWND h, LPARAM lp) {
   return FALSE;
 }
 
-}  // namespace
-
-void register_toolbar_class() {
-  WNDCLASSA probe;
-  if (GetClassInfoA(nullptr, TOOLBARCLASSNAMEA, &probe)) return;
-  ctl::register_control_class(TOOLBARCLASSNAMEA, toolbar_proc, CS_DBLCLKS);
-}
-
+// The scripted user's aim at the toolbar button with that command id in a
+// toolbar of the top-level window `top`: its centre, relative to the
+// window's top-left corner (false when there is none).
 bool script_toolbar_point(HWND top, int command, POINT* frame_pt) {
   if (!IsWindow(top) || !frame_pt) return false;
   HWND bar = nullptr;
@@ -376,6 +371,15 @@ bool script_toolbar_point(HWND top, int command, POINT* frame_pt) {
   frame_pt->x = o.x + (r.left + r.right) / 2 - tr.left;
   frame_pt->y = o.y + (r.top + r.bottom) / 2 - tr.top;
   return true;
+}
+
+}  // namespace
+
+void register_toolbar_class() {
+  WNDCLASSA probe;
+  if (GetClassInfoA(nullptr, TOOLBARCLASSNAMEA, &probe)) return;
+  ctl::register_control_class(TOOLBARCLASSNAMEA, toolbar_proc, CS_DBLCLKS);
+  set_toolbar_point_finder(script_toolbar_point);
 }
 
 }  // namespace plat

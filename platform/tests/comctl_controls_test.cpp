@@ -55,8 +55,15 @@ class ComctlTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    InitCommonControls();
     told().clear();
     g_refuse = 0;
+  }
+  // The common controls are registered again after the window manager
+  // forgot every class.
+  void restart() {
+    DialogTest::restart();
+    InitCommonControls();
   }
   // A visible frame "Frame" that records what its controls tell it.
   HWND frame() {
