@@ -15,6 +15,14 @@ namespace {
 
 LPARAM at(int x, int y) { return MAKELPARAM(x, y); }
 
+// Entries "wpis 0", "wpis 1", ... added with LB_ADDSTRING or CB_ADDSTRING.
+void add_entries(HWND h, UINT add, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::string s = "wpis " + std::to_string(i);
+    SendMessageA(h, add, 0, reinterpret_cast<LPARAM>(s.c_str()));
+  }
+}
+
 // The top-left pixel of a raised edge is the highlight colour; of a
 // pressed one, the shadow colour.
 std::string edge_at(HWND h, int x, int y) {
@@ -42,10 +50,7 @@ class ControlPress : public UserTest {
 
 TEST_F(ControlPress, ComboDropButtonLooksPressedOnlyWhileTheButtonHoldsIt) {
   HWND combo = make("COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10, 150, 140);
-  for (int i = 0; i < 20; ++i) {
-    const std::string s = "wpis " + std::to_string(i);
-    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
-  }
+  add_entries(combo, CB_ADDSTRING, 20);
   RECT closed;
   GetClientRect(combo, &closed);
   const int field = closed.bottom;
@@ -88,10 +93,7 @@ TEST_F(ControlPress, ComboDropButtonLooksPressedOnlyWhileTheButtonHoldsIt) {
 
 TEST_F(ControlPress, ListBarArrowAndThumbPressesEndWithTheCapture) {
   HWND list = make("LISTBOX", WS_VSCROLL | WS_BORDER, 10, 10, 150, 120);
-  for (int i = 0; i < 60; ++i) {
-    const std::string s = "wpis " + std::to_string(i);
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
-  }
+  add_entries(list, LB_ADDSTRING, 60);
   RECT c;
   GetClientRect(list, &c);
   const int bar = c.right - 16;

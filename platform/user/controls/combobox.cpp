@@ -325,10 +325,8 @@ LRESULT char_message(HWND h, Combo* c, WPARAM wp) {
 
 // ---- The entries, the selection and the field ------------------------------
 
-int index_of(WPARAM wp) { return static_cast<int>(static_cast<std::intptr_t>(wp)); }
-
 LRESULT delete_string(HWND h, Combo* c, WPARAM wp) {
-  if (!delete_entry(c->list, index_of(wp))) return CB_ERR;
+  if (!delete_entry(c->list, entry_index(wp))) return CB_ERR;
   redraw(h);
   return c->list.count();
 }
@@ -343,7 +341,7 @@ LRESULT reset_content(HWND h, Combo* c) {
 }
 
 LRESULT set_cur_sel(HWND h, Combo* c, WPARAM wp) {
-  const int idx = index_of(wp);
+  const int idx = entry_index(wp);
   if (!c->list.has(idx)) {
     c->list.cur = -1;
     if (c->edit) SetWindowTextA(c->edit, "");
@@ -355,23 +353,8 @@ LRESULT set_cur_sel(HWND h, Combo* c, WPARAM wp) {
   return idx;
 }
 
-LRESULT get_lb_text(const Combo* c, WPARAM wp, LPARAM lp) {
-  int k = copy_entry_text(c->list, index_of(wp), reinterpret_cast<char*>(lp));
-  return k < 0 ? CB_ERR : k;
-}
-
-LRESULT set_item_data(Combo* c, WPARAM wp, LPARAM lp) {
-  if (!c->list.has(index_of(wp))) return CB_ERR;
-  c->list.items[static_cast<std::size_t>(index_of(wp))].data = lp;
-  return CB_OKAY;
-}
-
-LRESULT find_string(const Combo* c, WPARAM wp, LPARAM lp, bool exact) {
-  return find_entry(c->list.items, index_of(wp), lp ? reinterpret_cast<const char*>(lp) : "", exact);
-}
-
 LRESULT select_string(HWND h, const Combo* c, WPARAM wp, LPARAM lp) {
-  const LRESULT i = find_string(c, wp, lp, false);
+  const LRESULT i = find_string(c->list, wp, lp, false);
   if (i >= 0) SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
   return i;
 }
@@ -435,7 +418,7 @@ LRESULT combo_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CHAR: return char_message(h, c, wp);
     case CB_ADDSTRING: return add_entry(h, c, reinterpret_cast<const char*>(lp), -1);
     case CB_INSERTSTRING: {
-      const int n = c->list.count(), idx = index_of(wp);
+      const int n = c->list.count(), idx = entry_index(wp);
       return add_entry(h, c, reinterpret_cast<const char*>(lp), idx < 0 ? n : std::min(idx, n));
     }
     case CB_DELETESTRING: return delete_string(h, c, wp);
@@ -443,12 +426,12 @@ LRESULT combo_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case CB_GETCOUNT: return c->list.count();
     case CB_GETCURSEL: return c->list.cur;
     case CB_SETCURSEL: return set_cur_sel(h, c, wp);
-    case CB_GETLBTEXTLEN: return c->list.has(index_of(wp)) ? static_cast<LRESULT>(c->list.text(index_of(wp)).size()) : CB_ERR;
-    case CB_GETLBTEXT: return get_lb_text(c, wp, lp);
-    case CB_GETITEMDATA: return c->list.has(index_of(wp)) ? c->list.items[static_cast<std::size_t>(index_of(wp))].data : CB_ERR;
-    case CB_SETITEMDATA: return set_item_data(c, wp, lp);
-    case CB_FINDSTRING: return find_string(c, wp, lp, false);
-    case CB_FINDSTRINGEXACT: return find_string(c, wp, lp, true);
+    case CB_GETLBTEXTLEN: return entry_text_length(c->list, wp);
+    case CB_GETLBTEXT: return entry_text(c->list, wp, lp);
+    case CB_GETITEMDATA: return entry_data(c->list, wp);
+    case CB_SETITEMDATA: return set_entry_data(c->list, wp, lp);
+    case CB_FINDSTRING: return find_string(c->list, wp, lp, false);
+    case CB_FINDSTRINGEXACT: return find_string(c->list, wp, lp, true);
     case CB_SELECTSTRING: return select_string(h, c, wp, lp);
     case CB_LIMITTEXT:
       if (c->edit) SendMessageA(c->edit, EM_LIMITTEXT, wp, 0);

@@ -249,10 +249,8 @@ LRESULT char_message(HWND h, ListBox* l, WPARAM wp) {
 
 // ---- The entries, the selection and the view ------------------------------
 
-int index_of(WPARAM wp) { return static_cast<int>(static_cast<std::intptr_t>(wp)); }
-
 LRESULT delete_string(HWND h, ListBox* l, WPARAM wp) {
-  if (!delete_entry(l->list, index_of(wp))) return LB_ERR;
+  if (!delete_entry(l->list, entry_index(wp))) return LB_ERR;
   redraw(h);
   return l->list.count();
 }
@@ -266,29 +264,14 @@ LRESULT reset_content(HWND h, ListBox* l) {
   return 0;
 }
 
-LRESULT get_text(const ListBox* l, WPARAM wp, LPARAM lp) {
-  int k = copy_entry_text(l->list, index_of(wp), reinterpret_cast<char*>(lp));
-  return k < 0 ? LB_ERR : k;
-}
-
-LRESULT set_item_data(ListBox* l, WPARAM wp, LPARAM lp) {
-  if (!l->list.has(index_of(wp))) return LB_ERR;
-  l->list.items[static_cast<std::size_t>(index_of(wp))].data = lp;
-  return 0;
-}
-
-LRESULT find_string(const ListBox* l, WPARAM wp, LPARAM lp, bool exact) {
-  return find_entry(l->list.items, index_of(wp), lp ? reinterpret_cast<const char*>(lp) : "", exact);
-}
-
 LRESULT select_string(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
-  const LRESULT i = find_string(l, wp, lp, false);
+  const LRESULT i = find_string(l->list, wp, lp, false);
   if (i >= 0 && !multi(h)) SendMessageA(h, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
   return i;
 }
 
 LRESULT set_cur_sel(HWND h, ListBox* l, WPARAM wp) {
-  const int idx = index_of(wp);
+  const int idx = entry_index(wp);
   if (multi(h)) return LB_ERR;
   if (!l->list.has(idx)) {
     l->list.cur = -1;
@@ -326,7 +309,7 @@ LRESULT sel_item_range(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT get_sel(HWND h, const ListBox* l, WPARAM wp) {
-  const int idx = index_of(wp);
+  const int idx = entry_index(wp);
   if (!l->list.has(idx)) return LB_ERR;
   return multi(h) ? (l->list.items[static_cast<std::size_t>(idx)].selected ? 1 : 0) : (idx == l->list.cur ? 1 : 0);
 }
@@ -342,22 +325,22 @@ LRESULT get_sel_items(HWND h, const ListBox* l, WPARAM wp, LPARAM lp) {
   if (!multi(h)) return LB_ERR;
   int* out = reinterpret_cast<int*>(lp);
   int k = 0;
-  for (int i = 0; i < l->list.count() && k < index_of(wp); ++i)
+  for (int i = 0; i < l->list.count() && k < entry_index(wp); ++i)
     if (l->list.items[static_cast<std::size_t>(i)].selected) out[k++] = i;
   return k;
 }
 
 LRESULT set_top_index(HWND h, ListBox* l, WPARAM wp) {
   update_scroll(h, l);
-  l->vs.first = index_of(wp);
+  l->vs.first = entry_index(wp);
   l->vs.clamp();
   redraw(h);
   return 0;
 }
 
 LRESULT set_caret_index(HWND h, ListBox* l, WPARAM wp) {
-  if (!l->list.has(index_of(wp))) return LB_ERR;
-  l->caret = index_of(wp);
+  if (!l->list.has(entry_index(wp))) return LB_ERR;
+  l->caret = entry_index(wp);
   redraw(h);
   return 0;
 }
@@ -394,18 +377,18 @@ LRESULT listbox_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CHAR: return char_message(h, l, wp);
     case LB_ADDSTRING: return add_entry(h, l, reinterpret_cast<const char*>(lp), -1);
     case LB_INSERTSTRING: {
-      const int n = l->list.count(), idx = index_of(wp);
+      const int n = l->list.count(), idx = entry_index(wp);
       return add_entry(h, l, reinterpret_cast<const char*>(lp), idx < 0 ? n : std::min(idx, n));
     }
     case LB_DELETESTRING: return delete_string(h, l, wp);
     case LB_RESETCONTENT: return reset_content(h, l);
     case LB_GETCOUNT: return l->list.count();
-    case LB_GETTEXTLEN: return l->list.has(index_of(wp)) ? static_cast<LRESULT>(l->list.text(index_of(wp)).size()) : LB_ERR;
-    case LB_GETTEXT: return get_text(l, wp, lp);
-    case LB_GETITEMDATA: return l->list.has(index_of(wp)) ? l->list.items[static_cast<std::size_t>(index_of(wp))].data : LB_ERR;
-    case LB_SETITEMDATA: return set_item_data(l, wp, lp);
-    case LB_FINDSTRING: return find_string(l, wp, lp, false);
-    case LB_FINDSTRINGEXACT: return find_string(l, wp, lp, true);
+    case LB_GETTEXTLEN: return entry_text_length(l->list, wp);
+    case LB_GETTEXT: return entry_text(l->list, wp, lp);
+    case LB_GETITEMDATA: return entry_data(l->list, wp);
+    case LB_SETITEMDATA: return set_entry_data(l->list, wp, lp);
+    case LB_FINDSTRING: return find_string(l->list, wp, lp, false);
+    case LB_FINDSTRINGEXACT: return find_string(l->list, wp, lp, true);
     case LB_SELECTSTRING: return select_string(h, l, wp, lp);
     case LB_GETCURSEL: return multi(h) ? l->caret : l->list.cur;
     case LB_SETCURSEL: return set_cur_sel(h, l, wp);
