@@ -52,6 +52,8 @@ constexpr std::size_t kTempLetters = 6;
 // Symbolic links followed to the file a replacement replaces, at most (as
 // the host follows them).
 constexpr int kMaxLinks = 40;
+// Where a print job's file is made when TMPDIR names no usable folder.
+constexpr const char* kSystemTempFolder = "/tmp";
 // How often the wait for `lp` looks whether it has ended.
 constexpr long kLpPollNanoseconds = 10'000'000;
 
@@ -319,13 +321,19 @@ FileStatus TextFile::openappended(const std::string& host) {
   return FileStatus::ok;
 }
 
+// The ending signals are held from before the file or its temporary file
+// can exist, so that a signal at any moment of an open leaves nothing
+// behind: it waits until the file is ended or the failed open took back
+// what it made.
 FileStatus TextFile::open_append(std::string_view name) {
   discard();
   error_ = 0;
+  held_.emplace();
   const FileStatus st = openappended(host_file_name(name));
   if (st == FileStatus::ok) {
     mode_ = Mode::append;
-    held_.emplace();
+  } else {
+    held_.reset();
   }
   return st;
 }
@@ -333,7 +341,17 @@ FileStatus TextFile::open_append(std::string_view name) {
 FileStatus TextFile::open_replace(std::string_view name) {
   discard();
   error_ = 0;
-  const std::string named = host_file_name(name);
+  held_.emplace();
+  const FileStatus st = openreplaced(host_file_name(name));
+  if (st == FileStatus::ok) {
+    mode_ = Mode::replace;
+  } else {
+    held_.reset();
+  }
+  return st;
+}
+
+FileStatus TextFile::openreplaced(const std::string& named) {
   target_ = named.empty() ? named : replaced_file(named);
   if (target_.empty()) {
     error_ = named.empty() ? ENOENT : errno;
@@ -366,32 +384,43 @@ FileStatus TextFile::open_replace(std::string_view name) {
     target_.clear();
     return FileStatus::open_failed;
   }
-  mode_ = Mode::replace;
-  held_.emplace();
   return FileStatus::ok;
 }
 
 FileStatus TextFile::open_printer() {
   discard();
   error_ = 0;
+  held_.emplace();
+  const FileStatus st = openprinter();
+  if (st != FileStatus::ok) held_.reset();
+  return st;
+}
+
+FileStatus TextFile::openprinter() {
   const char* redirect = std::getenv("TSD_PRN_FILE");
   if (redirect != nullptr && redirect[0] != '\0') {
     if (openappended(redirect) != FileStatus::ok) return FileStatus::printer_unavailable;
     mode_ = Mode::printer_file;
-    held_.emplace();
     return FileStatus::ok;
   }
   if (find_in_path("lp").empty()) return FileStatus::printer_unavailable;
+  // The job's file goes to TMPDIR, or to the system's temporary folder when
+  // TMPDIR is unset or no file can be made there (a folder that does not
+  // exist or cannot be written): the printer is there all the same.
   const char* tmpdir = std::getenv("TMPDIR");
-  temp_ = std::string(tmpdir != nullptr && tmpdir[0] != '\0' ? tmpdir : "/tmp") + "/tsd-print-XXXXXX";
-  fd_ = make_temp(temp_, 0600, nullptr);
-  if (fd_ < 0) {
+  for (const char* folder : {tmpdir != nullptr && tmpdir[0] != '\0' ? tmpdir : nullptr, kSystemTempFolder}) {
+    if (folder == nullptr) continue;
+    temp_ = std::string(folder) + "/tsd-print-XXXXXX";
+    fd_ = make_temp(temp_, 0600, nullptr);
+    if (fd_ >= 0) break;
     error_ = errno;
-    temp_.clear();
-    return FileStatus::printer_unavailable;
   }
+  if (fd_ < 0) {
+    temp_.clear();
+    return FileStatus::open_failed;
+  }
+  error_ = 0;
   mode_ = Mode::printer_queue;
-  held_.emplace();
   return FileStatus::ok;
 }
 

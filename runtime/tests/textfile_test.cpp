@@ -237,6 +237,43 @@ TEST_F(TextFileTest, PrinterJobGoesToLp) {
   EXPECT_EQ(f.close(), FileStatus::printer_unavailable);
 }
 
+// The print job's file goes to TMPDIR, or to /tmp when TMPDIR names no
+// folder a file can be made in: the printer is there all the same. When no
+// file can be made anywhere, the open says that (open_failed, with the
+// host's reason), not that the printer is missing.
+TEST_F(TextFileTest, APrintJobIsMadeInTheSystemsTemporaryFolderWhenTmpdirCannotHoldIt) {
+  const fs::path bin = dir_ / "bin";
+  fs::create_directories(bin);
+  const fs::path out = dir_ / "spooled.txt";
+  spit(bin / "lp", "#!/bin/sh\ncat > '" + out.string() + "'\n");
+  chmod((bin / "lp").c_str(), 0755);
+  spit(dir_ / "plik", "");
+  unsetenv("TSD_PRN_FILE");
+  setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+  save("TMPDIR");
+  for (const fs::path& tmpdir : {dir_ / "brak", dir_ / "plik"}) {
+    SCOPED_TRACE(tmpdir.string());
+    setenv("TMPDIR", tmpdir.c_str(), 1);
+    TextFile f;
+    ASSERT_EQ(f.open_printer(), FileStatus::ok);
+    EXPECT_EQ(f.error(), 0);
+    ASSERT_EQ(f.write("(A)", {" Tabela 1"}), FileStatus::ok);
+    ASSERT_EQ(f.close(), FileStatus::ok);
+    EXPECT_EQ(tsd::testkit::readfile(out), " Tabela 1\n");
+    fs::remove(out);
+  }
+  TextFile f;
+  FileStatus opened = FileStatus::ok;
+  {
+    tsd::testkit::NoNewDescriptors none;
+    ASSERT_TRUE(none.ok());
+    opened = f.open_printer();
+  }
+  EXPECT_EQ(opened, FileStatus::open_failed);
+  EXPECT_EQ(f.error(), EMFILE);
+  EXPECT_FALSE(f.is_open());
+}
+
 TEST_F(TextFileTest, NoPrinterIsAFailureNotAnAbort) {
   unsetenv("TSD_PRN_FILE");
   setenv("PATH", dir_.c_str(), 1);  // no lp here
