@@ -69,6 +69,17 @@ testkit::ProgramSetup setupfor(const Program& p, const std::string& dir, const s
   return setup;
 }
 
+// A run started traced, for the test to stop at a call (syscall_stop.h).
+testkit::ProgramSetup tracedsetupfor(const Program& p, const std::string& dir, const std::string& script) {
+  testkit::ProgramSetup setup = setupfor(p, dir, script);
+  setup.traced = true;
+  // The leak checker cannot run in a traced program (it ends it with a
+  // failure of its own); the untraced runs check for leaks.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  setup.env = {{"ASAN_OPTIONS", std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"}};
+  return setup;
+}
+
 std::string boxlist(const std::vector<testkit::LoggedBox>& boxes) {
   std::string s;
   for (const testkit::LoggedBox& b : boxes) s += "  " + b.title + ": " + b.text + "\n";
@@ -120,6 +131,37 @@ TEST(FileFaults, ANamedPipeIsNeitherListedNorOpened) {
     EXPECT_FALSE(testkit::readfile(dir + "/zwykla.dat").empty());
     for (const char* pipe : {"pomiar.dat", "tabela.dat", "drukarka.prn"})
       EXPECT_EQ(fs::status(dir + "/" + pipe).type(), fs::file_type::fifo) << pipe;
+  }
+}
+
+// A name with a line feed (or another control character) beside the file
+// its first line names: listed on one row with the stand-in mark, and
+// picked in the open or the save dialog it is refused in words, never cut
+// to the file its first line names, which stays as it was.
+TEST(FileFaults, ANameWithALineFeedIsListedWithAMarkAndRefused) {
+  for (const Program& p : kPrograms) {
+    SCOPED_TRACE(p.name);
+    const std::string dir = folderfor(p, "linefeed");
+    fs::copy_file(dir + "/sample.dat", dir + "/a.dat");
+    testkit::writefile(dir + "/a\nb.dat", "3 0.1 250 1\n");
+    const std::string a = testkit::readfile(dir + "/a.dat");
+    // The list: a.dat, a<mark>b.dat, then the other files the filter takes.
+    const std::string pick = "button 1120\nkey Home\nkey Down\nkey Enter\nmsgbox OK\nfile cancel\n";
+    const std::string script = menu(p.readdata) + pick + readdata(p, "sample.dat") + menu(p.savetable) + pick;
+    const testkit::ProgramRun run = testkit::runprogram(setupfor(p, dir, script));
+    ASSERT_FALSE(run.timedout) << run.log;
+    EXPECT_EQ(run.exitcode, 0) << run.log;
+    EXPECT_EQ(testkit::count(run.log, "files: a.dat, a\xef\xbf\xbd" "b.dat, "), 3)
+        << "listed with the mark in the open and the save dialogs:\n" << run.log;
+    const std::vector<testkit::LoggedBox> boxes = testkit::loggedboxes(run.log);
+    ASSERT_EQ(boxes.size(), 2u) << boxlist(boxes);
+    for (const testkit::LoggedBox& b : boxes)
+      EXPECT_NE(b.text.find("cannot be used"), std::string::npos) << b.text;
+    EXPECT_EQ(run.log.find("file dialog chose: \"" + dir + "/a\""), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("file dialog chose: \"" + dir + "/a.dat\""), std::string::npos) << run.log;
+    EXPECT_EQ(testkit::count(run.log, "file dialog chose: "), 1) << "sample.dat only";
+    EXPECT_EQ(testkit::readfile(dir + "/a.dat"), a);
+    EXPECT_EQ(testkit::readfile(dir + "/a\nb.dat"), "3 0.1 250 1\n");
   }
 }
 
@@ -213,12 +255,7 @@ TEST(FileFaults, AProgramKilledInATableWriteLeavesTheOldOrTheWholeNewText) {
       const std::string dir = folderfor(p, "kill");
       const std::string table = fs::canonical(dir).string() + "/tabela.dat";
       testkit::writefile(table, old);
-      testkit::ProgramSetup setup = setupfor(p, dir, script);
-      setup.traced = true;
-      // The leak checker cannot run in a traced program (it ends it with a
-      // failure of its own); the untraced runs check for leaks.
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      setup.env = {{"ASAN_OPTIONS", std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"}};
+      const testkit::ProgramSetup setup = tracedsetupfor(p, dir, script);
       const pid_t pid = testkit::startprogram(setup);
       ASSERT_GT(pid, 0);
       int status = 0;
@@ -273,10 +310,7 @@ TEST(FileFaults, SigtermAsASaveMakesItsFileLeavesNoPiece) {
     ASSERT_NE(whole, c.old);
     const std::string dir = folderfor(p, "sigterm");
     if (!c.old.empty()) testkit::writefile(dir + "/" + c.file, c.old);
-    testkit::ProgramSetup setup = setupfor(p, dir, c.script);
-    setup.traced = true;
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setup.env = {{"ASAN_OPTIONS", std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"}};
+    const testkit::ProgramSetup setup = tracedsetupfor(p, dir, c.script);
     const pid_t pid = testkit::startprogram(setup);
     ASSERT_GT(pid, 0);
     int status = 0;
