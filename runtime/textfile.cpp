@@ -300,7 +300,7 @@ void TextFile::discard() {
   held_.reset();  // a signal that came meanwhile ends the program now
 }
 
-FileStatus TextFile::openappended(const std::string& host) {
+FileStatus TextFile::openappended(const std::string& host, Mode mode) {
   target_ = host;
   fd_ = openregularfile(host, O_WRONLY | O_APPEND);
   // A missing file is created, and known as created so that a failed
@@ -318,6 +318,7 @@ FileStatus TextFile::openappended(const std::string& host) {
     target_.clear();
     return FileStatus::open_failed;
   }
+  mode_ = mode;
   return FileStatus::ok;
 }
 
@@ -325,30 +326,22 @@ FileStatus TextFile::openappended(const std::string& host) {
 // can exist, so that a signal at any moment of an open leaves nothing
 // behind: it waits until the file is ended or the failed open took back
 // what it made.
-FileStatus TextFile::open_append(std::string_view name) {
+template <typename Open>
+FileStatus TextFile::heldopen(Open open) {
   discard();
   error_ = 0;
   held_.emplace();
-  const FileStatus st = openappended(host_file_name(name));
-  if (st == FileStatus::ok) {
-    mode_ = Mode::append;
-  } else {
-    held_.reset();
-  }
+  const FileStatus st = open();
+  if (st != FileStatus::ok) held_.reset();
   return st;
 }
 
+FileStatus TextFile::open_append(std::string_view name) {
+  return heldopen([&] { return openappended(host_file_name(name), Mode::append); });
+}
+
 FileStatus TextFile::open_replace(std::string_view name) {
-  discard();
-  error_ = 0;
-  held_.emplace();
-  const FileStatus st = openreplaced(host_file_name(name));
-  if (st == FileStatus::ok) {
-    mode_ = Mode::replace;
-  } else {
-    held_.reset();
-  }
-  return st;
+  return heldopen([&] { return openreplaced(host_file_name(name)); });
 }
 
 FileStatus TextFile::openreplaced(const std::string& named) {
@@ -384,24 +377,19 @@ FileStatus TextFile::openreplaced(const std::string& named) {
     target_.clear();
     return FileStatus::open_failed;
   }
+  mode_ = Mode::replace;
   return FileStatus::ok;
 }
 
 FileStatus TextFile::open_printer() {
-  discard();
-  error_ = 0;
-  held_.emplace();
-  const FileStatus st = openprinter();
-  if (st != FileStatus::ok) held_.reset();
-  return st;
+  return heldopen([&] { return openprinter(); });
 }
 
 FileStatus TextFile::openprinter() {
   const char* redirect = std::getenv("TSD_PRN_FILE");
   if (redirect != nullptr && redirect[0] != '\0') {
-    if (openappended(redirect) != FileStatus::ok) return FileStatus::printer_unavailable;
-    mode_ = Mode::printer_file;
-    return FileStatus::ok;
+    return openappended(redirect, Mode::printer_file) == FileStatus::ok ? FileStatus::ok
+                                                                        : FileStatus::printer_unavailable;
   }
   if (find_in_path("lp").empty()) return FileStatus::printer_unavailable;
   // The job's file goes to TMPDIR, or to the system's temporary folder when

@@ -112,7 +112,9 @@ class TextFile {
 
  private:
   enum class Mode { none, append, replace, printer_file, printer_queue };
-  FileStatus openappended(const std::string& host);
+  template <typename Open>
+  FileStatus heldopen(Open open);
+  FileStatus openappended(const std::string& host, Mode mode);
   FileStatus openreplaced(const std::string& named);
   FileStatus openprinter();
   bool writepending();

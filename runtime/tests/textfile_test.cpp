@@ -57,6 +57,18 @@ class TextFileTest : public ::testing::Test {
     const char* v = std::getenv(name);
     saved_.push_back({name, {v != nullptr ? v : "", v != nullptr}});
   }
+  // A stand-in `lp` first on the PATH that stores its standard input in
+  // the file it gives, and no TSD_PRN_FILE: printing goes to `lp`.
+  fs::path spooler() {
+    const fs::path bin = dir_ / "bin";
+    fs::create_directories(bin);
+    const fs::path out = dir_ / "spooled.txt";
+    spit(bin / "lp", "#!/bin/sh\ncat > '" + out.string() + "'\n");
+    chmod((bin / "lp").c_str(), 0755);
+    unsetenv("TSD_PRN_FILE");
+    setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+    return out;
+  }
   fs::path dir_;
   std::vector<std::pair<std::string, std::pair<std::string, bool>>> saved_;
 };
@@ -215,14 +227,7 @@ TEST_F(TextFileTest, PrinterRedirectedToAFile) {
 }
 
 TEST_F(TextFileTest, PrinterJobGoesToLp) {
-  // A stand-in `lp` that stores its standard input.
-  const fs::path bin = dir_ / "bin";
-  fs::create_directories(bin);
-  const fs::path out = dir_ / "spooled.txt";
-  spit(bin / "lp", "#!/bin/sh\ncat > '" + out.string() + "'\n");
-  chmod((bin / "lp").c_str(), 0755);
-  unsetenv("TSD_PRN_FILE");
-  setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+  const fs::path out = spooler();
   TextFile f;
   ASSERT_EQ(f.open_printer(), FileStatus::ok);
   ASSERT_EQ(f.write("(A)", {" Wyniki obliczen:"}), FileStatus::ok);
@@ -231,7 +236,7 @@ TEST_F(TextFileTest, PrinterJobGoesToLp) {
   EXPECT_EQ(tsd::testkit::readfile(out), " Wyniki obliczen:\n");
 
   // an `lp` that refuses the job
-  spit(bin / "lp", "#!/bin/sh\nexit 1\n");
+  spit(dir_ / "bin" / "lp", "#!/bin/sh\nexit 1\n");
   ASSERT_EQ(f.open_printer(), FileStatus::ok);
   ASSERT_EQ(f.write("(A)", {"x"}), FileStatus::ok);
   EXPECT_EQ(f.close(), FileStatus::printer_unavailable);
@@ -242,14 +247,8 @@ TEST_F(TextFileTest, PrinterJobGoesToLp) {
 // file can be made anywhere, the open says that (open_failed, with the
 // host's reason), not that the printer is missing.
 TEST_F(TextFileTest, APrintJobIsMadeInTheSystemsTemporaryFolderWhenTmpdirCannotHoldIt) {
-  const fs::path bin = dir_ / "bin";
-  fs::create_directories(bin);
-  const fs::path out = dir_ / "spooled.txt";
-  spit(bin / "lp", "#!/bin/sh\ncat > '" + out.string() + "'\n");
-  chmod((bin / "lp").c_str(), 0755);
+  const fs::path out = spooler();
   spit(dir_ / "plik", "");
-  unsetenv("TSD_PRN_FILE");
-  setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
   save("TMPDIR");
   for (const fs::path& tmpdir : {dir_ / "brak", dir_ / "plik"}) {
     SCOPED_TRACE(tmpdir.string());
