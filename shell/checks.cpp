@@ -13,6 +13,8 @@ std::string comparedtext(std::string_view a, std::string_view relation, std::str
          std::string(b);
 }
 
+std::string notpositivetext(std::string_view name) { return cp("Wartość ") + std::string(name) + " <= 0"; }
+
 void checkoutputrange(double tmin, double tmax, double t0, CheckMessages& messages) {
   if (tmin >= tmax) messages.push_back(comparedtext("Tmin", ">=", "Tmax"));
   if (tmin <= t0) messages.push_back(comparedtext("Tmin", "<=", "T0"));

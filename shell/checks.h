@@ -18,6 +18,9 @@ std::string readfailedtext(std::string_view name);
 // "Wartość <a> <relation> od wartości <b>", e.g. "Wartość Tmin >= od wartości Tmax".
 std::string comparedtext(std::string_view a, std::string_view relation, std::string_view b);
 
+// "Wartość <name> <= 0": a value that must be above zero.
+std::string notpositivetext(std::string_view name);
+
 // The output range every program plots on: "Wartość Tmin >= od wartości
 // Tmax" when tmin >= tmax, then "Wartość Tmin <= od wartości T0" when tmin
 // <= t0.

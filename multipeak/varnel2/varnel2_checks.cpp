@@ -82,21 +82,30 @@ CheckMessages fitsettingschecks(const FitSettingsInput& in) {
 // the curvature matrix would leave every standard error undefined, the other
 // peaks' too. A fit range that holds no measured point would make the sum of
 // squares 0 for every parameter set, and the fit would report its start
-// values as fitted ones.
+// values as fitted ones; one that holds fewer points than the fit has
+// parameters (three a peak) leaves the curvature matrix singular, and every
+// standard error would be undefined.
 CheckMessages fitchecks(const State& s, int n1, int n2) {
   CheckMessages m;
+  int parameters = 0;
   for (int k = 1; k <= kMaxPeaks; ++k) {
     if (s.peakon[k - 1] != 1) continue;
+    parameters += 3;
     const struct {
       const char* name;
       double value;
     } values[3] = {{"Ea", s.Ea[k - 1]}, {"Tm", s.Tm[k - 1]}, {"Jm", s.Jm[k - 1]}};
     for (const auto& v : values) {
       if (v.value > 0.0) continue;
-      m.push_back(peakline(k) + cp("Wartość ") + v.name + " <= 0");
+      m.push_back(peakline(k) + notpositivetext(v.name));
     }
   }
-  if (n1 > n2) m.push_back(cp("Brak punktów pomiarowych w zakresie aproksymacji"));
+  if (n1 > n2) {
+    m.push_back(cp("Brak punktów pomiarowych w zakresie aproksymacji"));
+  } else if (n2 - n1 + 1 < parameters) {
+    m.push_back(cp("Liczba punktów aproksymacji (") + std::to_string(n2 - n1 + 1) +
+                cp(") < od liczby parametrów (") + std::to_string(parameters) + ")");
+  }
   return m;
 }
 

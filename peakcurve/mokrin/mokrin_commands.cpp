@@ -49,7 +49,7 @@ void parametersdialog(State& s) {
   showmodal();
   const CheckMessages errors = dialogread(s, getfield);
   errorboxes(errors);
-  if (errors.empty()) dialogcommit(s);
+  if (errors.empty() && !dialogcommit(s)) errorbox(curvenotfinitetext());
   redraw(s);
 }
 

@@ -76,18 +76,20 @@ CheckMessages dialogread(State& s, const std::function<std::string(int)>& getfie
   if (n.Tmin < var.T0) errors.push_back(comparedtext("Tmin", "<", "T0"));
   checkpointcount("Nout", n.Nout, peakcurve::kMaxGrid, errors);
   // Values for which the model has no finite curve: its relaxation time
-  // tau0*exp(Ea/kT) and the heating rate b must be above 0, and mokrin2
-  // derives tau0 from Ea, Tm and b, which must be above 0 too. A field that
-  // failed to read has had its box already.
+  // tau0*exp(Ea/kT) and the heating rate b must be above 0, the heating
+  // starts above 0 K, and mokrin2 derives tau0 from Ea, Tm and b, which must
+  // be above 0 too. A field that failed to read has had its box already.
   const bool derived = variantinfo(s.variant).derived;
   const std::pair<const char*, const double*> positives[] = {
-      {"b", &n.b}, {"Ea", &n.Ea}, {derived ? "Tm" : "tau0", derived ? &n.Tm : &n.tau0}};
+      {"b", &n.b}, {"T0", &n.T0}, {"Ea", &n.Ea}, {derived ? "Tm" : "tau0", derived ? &n.Tm : &n.tau0}};
   for (const auto& [name, value] : positives) {
     if (std::find(unread.begin(), unread.end(), value) != unread.end()) continue;
-    if (!(*value > 0.0)) errors.push_back(cp("Wartość ") + name + " <= 0");
+    if (!(*value > 0.0)) errors.push_back(notpositivetext(name));
   }
   return errors;
 }
+
+std::string curvenotfinitetext() { return cp("Wartości krzywej piku nie są liczbami skończonymi"); }
 
 bool dialogcommit(State& s) {
   const PendingInput& n = s.pending;

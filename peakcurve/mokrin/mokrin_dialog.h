@@ -31,15 +31,20 @@ std::vector<FilledField> dialogfillbt0(const State& s);
 // Reads every field (getfield gives the whole text of a field id) into
 // s.pending, in field order, then makes the four checks against the T0 in
 // force, and refuses every value for which the model has no finite curve:
-// b, Ea, and tau0 (mokrin1) or Tm (mokrin2) not above 0 ("Wartość b <= 0").
+// b, T0, Ea, and tau0 (mokrin1) or Tm (mokrin2) not above 0 ("Wartość b <=
+// 0").
 // Returns the texts of the error boxes in the order they are shown; empty
 // when the input is valid.
 CheckMessages dialogread(State& s, const std::function<std::string(int)>& getfield);
 
 // Takes s.pending over: b and T0 into `var`, the peak, mokrin2's derived
 // tau0 and P0, the grid; then computes the model curves and the measured
-// index range. False (nothing changed) only when the curve core refuses a
-// value, which the checks of dialogread exclude.
+// index range. False (nothing changed) when the values, each of which
+// passed dialogread, have no finite curve together (a large Ea makes
+// mokrin2's tau0 0, for one): then curvenotfinitetext is shown.
 bool dialogcommit(State& s);
+
+// "Wartości krzywej piku nie są liczbami skończonymi".
+std::string curvenotfinitetext();
 
 }  // namespace tsd::mokrin
