@@ -22,10 +22,10 @@ namespace tsd::varnel2 {
 namespace {
 
 // Field ids of dialog 107 by peak.
-constexpr int kPeakCheck[kMaxPeaks] = {1014, 1016, 1019, 1023};
-constexpr int kPeakEa[kMaxPeaks] = {1073, 1074, 1075, 1076};
-constexpr int kPeakTm[kMaxPeaks] = {1018, 1027, 1031, 1033};
-constexpr int kPeakJm[kMaxPeaks] = {1021, 1035, 1036, 1037};
+constexpr int kPeakCheck[kMaxPeaks] = {V2_PEAK1_ON, V2_PEAK2_ON, V2_PEAK3_ON, V2_PEAK4_ON};
+constexpr int kPeakEa[kMaxPeaks] = {V2_PEAK1_EA, V2_PEAK2_EA, V2_PEAK3_EA, V2_PEAK4_EA};
+constexpr int kPeakTm[kMaxPeaks] = {V2_PEAK1_TM, V2_PEAK2_TM, V2_PEAK3_TM, V2_PEAK4_TM};
+constexpr int kPeakJm[kMaxPeaks] = {V2_PEAK1_JM, V2_PEAK2_JM, V2_PEAK3_JM, V2_PEAK4_JM};
 
 // A real field read into f, which keeps its value when the field holds no
 // number.
@@ -40,9 +40,9 @@ void readfield(int field, IntegerField& f) {
 }  // namespace
 
 void putpeakfields(const State& s, int k) {
-  putreal(kPeakEa[k - 1], s.Ea[k - 1], "(F8.6)", 8);
-  putreal(kPeakTm[k - 1], s.Tm[k - 1], "(F8.4)", 8);
-  putreal(kPeakJm[k - 1], s.Jm[k - 1], "(1P,E12.6)", 12);
+  putreal(kPeakEa[k - 1], s.Ea[k - 1], "(F8.6)", V2_EA_LENGTH);
+  putreal(kPeakTm[k - 1], s.Tm[k - 1], "(F8.4)", V2_TM_LENGTH);
+  putreal(kPeakJm[k - 1], s.Jm[k - 1], "(1P,E12.6)", V2_JM_LENGTH);
 }
 
 void setpeakcheck(int k, int state) { wdialogputcheckbox(kPeakCheck[k - 1], state); }
@@ -86,14 +86,14 @@ void peaksdialog(State& s) {
 
 void fitrangedialog(State& s) {
   wdialogselect(V2_DLG_FIT_RANGE);
-  putreal(1004, s.tfmin, "(F7.3)", 7);
-  putreal(1008, s.tfmax, "(F7.3)", 7);
+  putreal(V2_FIT_TMIN, s.tfmin, "(F7.3)", V2_RANGE_LENGTH);
+  putreal(V2_FIT_TMAX, s.tfmax, "(F7.3)", V2_RANGE_LENGTH);
   showmodal();
   FitRangeInput in;
   in.tmin.value = s.tfmin;
   in.tmax.value = s.tfmax;
-  readfield(1004, in.tmin);
-  readfield(1008, in.tmax);
+  readfield(V2_FIT_TMIN, in.tmin);
+  readfield(V2_FIT_TMAX, in.tmax);
   const CheckMessages messages = fitrangechecks(in, var.T0);
   errorboxes(messages);
   if (messages.empty()) {
@@ -108,16 +108,16 @@ void fitrangedialog(State& s) {
 
 void displayrangedialog(State& s) {
   wdialogselect(V2_DLG_DISPLAY_RANGE);
-  putreal(1005, s.tdmin, "(F7.3)", 7);
-  putreal(1007, s.tdmax, "(F7.3)", 7);
-  putinteger(1052, s.Nout, "(I3)", 3);
+  putreal(V2_DISPLAY_TMIN, s.tdmin, "(F7.3)", V2_RANGE_LENGTH);
+  putreal(V2_DISPLAY_TMAX, s.tdmax, "(F7.3)", V2_RANGE_LENGTH);
+  putinteger(V2_DISPLAY_NOUT, s.Nout, "(I3)", V2_NOUT_LENGTH);
   showmodal();
   DisplayRangeInput in;
   in.tmin.value = s.tdmin;
   in.tmax.value = s.tdmax;
-  readfield(1005, in.tmin);
-  readfield(1007, in.tmax);
-  readfield(1052, in.nout);
+  readfield(V2_DISPLAY_TMIN, in.tmin);
+  readfield(V2_DISPLAY_TMAX, in.tmax);
+  readfield(V2_DISPLAY_NOUT, in.nout);
   const CheckMessages messages = displayrangechecks(in, var.T0);
   errorboxes(messages);
   if (messages.empty()) {
@@ -136,22 +136,22 @@ void displayrangedialog(State& s) {
 
 void fitsettingsdialog(State& s) {
   wdialogselect(V2_DLG_FIT_SETTINGS);
-  putreal(1013, s.QEa, "(F6.2)", 6);
-  putreal(1011, s.QTm, "(F6.2)", 6);
-  putreal(1012, s.QJm, "(F6.2)", 6);
-  putreal(1015, s.Del, "(F6.4)", 6);
-  putinteger(1016, s.Ldiv, "(I1)", 1);
+  putreal(V2_QEA, s.QEa, "(F6.2)", V2_FACTOR_LENGTH);
+  putreal(V2_QTM, s.QTm, "(F6.2)", V2_FACTOR_LENGTH);
+  putreal(V2_QJM, s.QJm, "(F6.2)", V2_FACTOR_LENGTH);
+  putreal(V2_DEL, s.Del, "(F6.4)", V2_FACTOR_LENGTH);
+  putinteger(V2_LDIV, s.Ldiv, "(I1)", V2_LDIV_LENGTH);
   showmodal();
   FitSettingsInput in;
   in.QEa.value = s.QEa;
   in.QTm.value = s.QTm;
   in.QJm.value = s.QJm;
   in.Del.value = s.Del;
-  readfield(1013, in.QEa);
-  readfield(1011, in.QTm);
-  readfield(1012, in.QJm);
-  readfield(1015, in.Del);
-  readfield(1016, in.Ldiv);
+  readfield(V2_QEA, in.QEa);
+  readfield(V2_QTM, in.QTm);
+  readfield(V2_QJM, in.QJm);
+  readfield(V2_DEL, in.Del);
+  readfield(V2_LDIV, in.Ldiv);
   const CheckMessages messages = fitsettingschecks(in);
   errorboxes(messages);
   if (messages.empty()) {

@@ -57,10 +57,10 @@ std::string tablerows(int nrows, const double* x, const double* const* y, int k)
 
 Table3Dialog table3dialog(int npeaks) {
   switch (npeaks) {
-    case 1: return {V2_DLG_TABLE3_1, 1080, 1081};
-    case 2: return {V2_DLG_TABLE3_2, 1071, 1077};
-    case 3: return {V2_DLG_TABLE3_3, 1078, 1072};
-    case 4: return {V2_DLG_TABLE3_4, 1001, 1079};
+    case 1: return {V2_DLG_TABLE3_1, V2_TABLE3_1_HEADER, V2_TABLE3_1_ROWS};
+    case 2: return {V2_DLG_TABLE3_2, V2_TABLE3_2_HEADER, V2_TABLE3_2_ROWS};
+    case 3: return {V2_DLG_TABLE3_3, V2_TABLE3_3_HEADER, V2_TABLE3_3_ROWS};
+    case 4: return {V2_DLG_TABLE3_4, V2_TABLE3_4_HEADER, V2_TABLE3_4_ROWS};
     default: return {};
   }
 }

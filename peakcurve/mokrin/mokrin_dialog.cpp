@@ -5,6 +5,7 @@
 
 #include "analysis/conversions.h"
 #include "analysis/var.h"
+#include "resources/mokrin/mokrin_ids.h"
 #include "shell/fields.h"
 #include "text/cp1250.h"
 #include "toolkit/window/strings.h"
@@ -27,35 +28,35 @@ struct RealRead {
 std::vector<FilledField> dialogfill(const State& s) {
   const peakcurve::PeakState& p = s.peak;
   std::vector<FilledField> f = dialogfillbt0(s);
-  f.push_back({1011, realfield(p.Ea, "(F9.6)", 9)});
+  f.push_back({MK_EA, realfield(p.Ea, "(F9.6)", 9)});
   if (variantinfo(s.variant).derived) {
-    f.push_back({1017, realfield(p.Tm, "(F8.3)", 8)});
-    f.push_back({1016, realfield(p.Jm, "(1P,E11.4)", 11)});
+    f.push_back({MK_TM, realfield(p.Tm, "(F8.3)", 8)});
+    f.push_back({MK_JM, realfield(p.Jm, "(1P,E11.4)", 11)});
   }
-  f.push_back({1012, realfield(p.tau0, "(1P,E11.4)", 11)});
-  f.push_back({1013, realfield(p.P0, "(1P,E11.4)", 11)});
-  f.push_back({1048, realfield(p.Tmin, "(F8.3)", 8)});
-  f.push_back({1014, realfield(p.Tmax, "(F8.3)", 8)});
-  f.push_back({1049, noutfield(p.Nout)});
+  f.push_back({MK_TAU0, realfield(p.tau0, "(1P,E11.4)", 11)});
+  f.push_back({MK_P0, realfield(p.P0, "(1P,E11.4)", 11)});
+  f.push_back({MK_TMIN, realfield(p.Tmin, "(F8.3)", 8)});
+  f.push_back({MK_TMAX, realfield(p.Tmax, "(F8.3)", 8)});
+  f.push_back({MK_NOUT, noutfield(p.Nout)});
   return f;
 }
 
 std::vector<FilledField> dialogfillbt0(const State& s) {
-  return {{1002, realfield(var.b, "(1P,E11.4)", 11)}, {1010, realfield(var.T0, "(F8.3)", 8)}};
+  return {{MK_B, realfield(var.b, "(1P,E11.4)", 11)}, {MK_T0, realfield(var.T0, "(F8.3)", 8)}};
 }
 
 CheckMessages dialogread(State& s, const std::function<std::string(int)>& getfield) {
   PendingInput& n = s.pending;
-  std::vector<RealRead> reals = {{1002, &n.b, "b"}, {1010, &n.T0, "T0"}, {1011, &n.Ea, "Ea"}};
+  std::vector<RealRead> reals = {{MK_B, &n.b, "b"}, {MK_T0, &n.T0, "T0"}, {MK_EA, &n.Ea, "Ea"}};
   if (variantinfo(s.variant).derived) {
-    reals.push_back({1017, &n.Tm, "Tm"});
-    reals.push_back({1016, &n.Jm, "Jm"});
+    reals.push_back({MK_TM, &n.Tm, "Tm"});
+    reals.push_back({MK_JM, &n.Jm, "Jm"});
   } else {
-    reals.push_back({1012, &n.tau0, "tau0"});
-    reals.push_back({1013, &n.P0, "P0"});
+    reals.push_back({MK_TAU0, &n.tau0, "tau0"});
+    reals.push_back({MK_P0, &n.P0, "P0"});
   }
-  reals.push_back({1048, &n.Tmin, "Tmin"});
-  reals.push_back({1014, &n.Tmax, "Tmax"});
+  reals.push_back({MK_TMIN, &n.Tmin, "Tmin"});
+  reals.push_back({MK_TMAX, &n.Tmax, "Tmax"});
 
   CheckMessages errors;
   std::vector<const double*> unread;  // fields that failed to read
@@ -67,7 +68,7 @@ CheckMessages dialogread(State& s, const std::function<std::string(int)>& getfie
       unread.push_back(r.target);
     }
   }
-  istringtointeger(getfield(1049), n.Nout);
+  istringtointeger(getfield(MK_NOUT), n.Nout);
   if (n.Nout == 0) errors.push_back(readfailedtext("Nout"));
 
   // The output range: Tmin >= Tmax as every program checks it, but a Tmin

@@ -25,7 +25,7 @@ struct FilledField {
 // b "(1P,E11.4)", T0 "(F8.3)", Ea "(F9.6)", Tm "(F8.3)" and Jm "(1P,E11.4)"
 // (mokrin2), tau0 and P0 "(1P,E11.4)", Tmin and Tmax "(F8.3)", Nout "(I4)".
 std::vector<FilledField> dialogfill(const State& s);
-// Fields 1002 (b) and 1010 (T0) alone, refreshed after a data load.
+// The fields of b and T0 alone, refreshed after a data load.
 std::vector<FilledField> dialogfillbt0(const State& s);
 
 // Reads every field (getfield gives the whole text of a field id) into

@@ -2,6 +2,7 @@
 // printer spellings, the table files and the padded name field.
 #include "analysis/conversions.h"
 #include "multipeak/varnel2/varnel2_output.h"
+#include "resources/varnel2/varnel2_ids.h"
 #include "shell/report.h"
 
 #include <gtest/gtest.h>
@@ -87,13 +88,13 @@ TEST(Varnel2ScreenTable, Table3HeaderAndDialogByNumberOfPeaks) {
     int dialog, headerfield, rowsfield;
   };
   const Case cases[] = {
-      {1, {3}, "      Nr       T [K]     Ja3 [A/cm2]  ", 111, 1080, 1081},
-      {2, {2, 4}, "      Nr       T [K]     Ja2 [A/cm2]     Ja4 [A/cm2]", 110, 1071, 1077},
+      {1, {3}, "      Nr       T [K]     Ja3 [A/cm2]  ", V2_DLG_TABLE3_1, V2_TABLE3_1_HEADER, V2_TABLE3_1_ROWS},
+      {2, {2, 4}, "      Nr       T [K]     Ja2 [A/cm2]     Ja4 [A/cm2]", V2_DLG_TABLE3_2, V2_TABLE3_2_HEADER, V2_TABLE3_2_ROWS},
       {3, {1, 2, 4},
-       "      Nr       T [K]     Ja1 [A/cm2]     Ja2 [A/cm2]     Ja4 [A/cm2]", 102, 1078, 1072},
+       "      Nr       T [K]     Ja1 [A/cm2]     Ja2 [A/cm2]     Ja4 [A/cm2]", V2_DLG_TABLE3_3, V2_TABLE3_3_HEADER, V2_TABLE3_3_ROWS},
       {4, {1, 2, 3, 4},
-       "      Nr       T [K]     Ja1 [A/cm2]     Ja2 [A/cm2]     Ja3 [A/cm2]     Ja4 [A/cm2]", 103,
-       1001, 1079},
+       "      Nr       T [K]     Ja1 [A/cm2]     Ja2 [A/cm2]     Ja3 [A/cm2]     Ja4 [A/cm2]", V2_DLG_TABLE3_4,
+       V2_TABLE3_4_HEADER, V2_TABLE3_4_ROWS},
       {0, {}, "", 0, 0, 0},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "analysis/funcs.h"
 #include "analysis/var.h"
 #include "peakcurve/mokrin/tests/mokrin_sample.h"
+#include "resources/mokrin/mokrin_ids.h"
 #include "text/cp1250.h"
 
 namespace tsd::mokrin {
@@ -30,24 +31,24 @@ TEST(MokrinDialogFill, FieldsInOrderWithTheirFormats) {
   State s1 = startstate(Variant::mokrin1);
   std::vector<int> ids;
   for (const FilledField& f : dialogfill(s1)) ids.push_back(f.field);
-  EXPECT_EQ(ids, (std::vector<int>{1002, 1010, 1011, 1012, 1013, 1048, 1014, 1049}));
+  EXPECT_EQ(ids, (std::vector<int>{MK_B, MK_T0, MK_EA, MK_TAU0, MK_P0, MK_TMIN, MK_TMAX, MK_NOUT}));
   const std::map<int, std::string> m1 = fieldmap(dialogfill(s1));
-  EXPECT_EQ(m1.at(1002), " 5.0000E-02");
-  EXPECT_EQ(m1.at(1010), " 200.000");
-  EXPECT_EQ(m1.at(1011), " 0.700000");
-  EXPECT_EQ(m1.at(1012), " 8.4090E-12");
-  EXPECT_EQ(m1.at(1013), " 1.7711E-09");
-  EXPECT_EQ(m1.at(1048), " 215.000");
-  EXPECT_EQ(m1.at(1049), " 191");
+  EXPECT_EQ(m1.at(MK_B), " 5.0000E-02");
+  EXPECT_EQ(m1.at(MK_T0), " 200.000");
+  EXPECT_EQ(m1.at(MK_EA), " 0.700000");
+  EXPECT_EQ(m1.at(MK_TAU0), " 8.4090E-12");
+  EXPECT_EQ(m1.at(MK_P0), " 1.7711E-09");
+  EXPECT_EQ(m1.at(MK_TMIN), " 215.000");
+  EXPECT_EQ(m1.at(MK_NOUT), " 191");
 
   State s2 = startstate(Variant::mokrin2);
   ids.clear();
   for (const FilledField& f : dialogfill(s2)) ids.push_back(f.field);
-  EXPECT_EQ(ids, (std::vector<int>{1002, 1010, 1011, 1017, 1016, 1012, 1013, 1048, 1014, 1049}));
+  EXPECT_EQ(ids, (std::vector<int>{MK_B, MK_T0, MK_EA, MK_TM, MK_JM, MK_TAU0, MK_P0, MK_TMIN, MK_TMAX, MK_NOUT}));
   const std::map<int, std::string> m2 = fieldmap(dialogfill(s2));
-  EXPECT_EQ(m2.at(1017), " 265.000");
-  EXPECT_EQ(m2.at(1016), " 4.0000E-12");
-  EXPECT_EQ(m2.at(1012), " 8.4090E-12") << "the derived tau0 shown";
+  EXPECT_EQ(m2.at(MK_TM), " 265.000");
+  EXPECT_EQ(m2.at(MK_JM), " 4.0000E-12");
+  EXPECT_EQ(m2.at(MK_TAU0), " 8.4090E-12") << "the derived tau0 shown";
 }
 
 // Refused inputs: one box per failed field in field order, then the four
@@ -60,38 +61,38 @@ TEST(MokrinDialogRead, RefusalsInOrder) {
     std::vector<std::string> boxes;  // UTF-8
   };
   const std::vector<Case> cases = {
-      {"Nout 0", Variant::mokrin1, {{1049, "0"}},
+      {"Nout 0", Variant::mokrin1, {{MK_NOUT, "0"}},
        {"Błąd odczytu wartości Nout", "Wartość Nout < od 2"}},
-      {"Nout not a number", Variant::mokrin1, {{1049, "abc"}},
+      {"Nout not a number", Variant::mokrin1, {{MK_NOUT, "abc"}},
        {"Błąd odczytu wartości Nout", "Wartość Nout < od 2"}},
-      {"Nout 1", Variant::mokrin2, {{1049, "1"}}, {"Wartość Nout < od 2"}},
-      {"Nout 801", Variant::mokrin2, {{1049, "801"}}, {"Wartość Nout > od 800"}},
-      {"Tmin equal to Tmax", Variant::mokrin1, {{1048, "310"}},
+      {"Nout 1", Variant::mokrin2, {{MK_NOUT, "1"}}, {"Wartość Nout < od 2"}},
+      {"Nout 801", Variant::mokrin2, {{MK_NOUT, "801"}}, {"Wartość Nout > od 800"}},
+      {"Tmin equal to Tmax", Variant::mokrin1, {{MK_TMIN, "310"}},
        {"Wartość Tmin >= od wartości Tmax"}},
-      {"Tmin below the T0 in force", Variant::mokrin1, {{1048, "199.5"}},
+      {"Tmin below the T0 in force", Variant::mokrin1, {{MK_TMIN, "199.5"}},
        {"Wartość Tmin < od wartości T0"}},
-      {"new T0 above Tmin is no check", Variant::mokrin1, {{1010, "250"}}, {}},
-      {"mokrin1 reads tau0 and P0", Variant::mokrin1, {{1012, "x"}, {1013, ""}},
+      {"new T0 above Tmin is no check", Variant::mokrin1, {{MK_T0, "250"}}, {}},
+      {"mokrin1 reads tau0 and P0", Variant::mokrin1, {{MK_TAU0, "x"}, {MK_P0, ""}},
        {"Błąd odczytu wartości tau0", "Błąd odczytu wartości P0"}},
       {"mokrin2 reads Tm and Jm, not tau0 and P0", Variant::mokrin2,
-       {{1017, "?"}, {1016, "1..2"}, {1012, "x"}, {1013, "x"}},
+       {{MK_TM, "?"}, {MK_JM, "1..2"}, {MK_TAU0, "x"}, {MK_P0, "x"}},
        {"Błąd odczytu wartości Tm", "Błąd odczytu wartości Jm"}},
       {"several faults: reads first, then checks", Variant::mokrin2,
-       {{1002, "b"}, {1048, "600"}, {1049, "1000"}},
+       {{MK_B, "b"}, {MK_TMIN, "600"}, {MK_NOUT, "1000"}},
        {"Błąd odczytu wartości b", "Wartość Tmin >= od wartości Tmax", "Wartość Nout > od 800"}},
       // Values for which the model has no finite curve, in the order b, Ea,
       // then tau0 (mokrin1) or Tm (mokrin2).
-      {"a zero the model divides by", Variant::mokrin2, {{1011, "0"}, {1017, "0.0"}},
+      {"a zero the model divides by", Variant::mokrin2, {{MK_EA, "0"}, {MK_TM, "0.0"}},
        {"Wartość Ea <= 0", "Wartość Tm <= 0"}},
-      {"b of 0 in mokrin1", Variant::mokrin1, {{1002, "0"}}, {"Wartość b <= 0"}},
-      {"Ea of 0 in mokrin1", Variant::mokrin1, {{1011, "0"}}, {"Wartość Ea <= 0"}},
-      {"negative values in mokrin1", Variant::mokrin1, {{1002, "-0.05"}, {1011, "-0.7"}, {1012, "-8.4E-12"}},
+      {"b of 0 in mokrin1", Variant::mokrin1, {{MK_B, "0"}}, {"Wartość b <= 0"}},
+      {"Ea of 0 in mokrin1", Variant::mokrin1, {{MK_EA, "0"}}, {"Wartość Ea <= 0"}},
+      {"negative values in mokrin1", Variant::mokrin1, {{MK_B, "-0.05"}, {MK_EA, "-0.7"}, {MK_TAU0, "-8.4E-12"}},
        {"Wartość b <= 0", "Wartość Ea <= 0", "Wartość tau0 <= 0"}},
-      {"negative values in mokrin2", Variant::mokrin2, {{1002, "-0.05"}, {1011, "-0.7"}, {1017, "-265"}},
+      {"negative values in mokrin2", Variant::mokrin2, {{MK_B, "-0.05"}, {MK_EA, "-0.7"}, {MK_TM, "-265"}},
        {"Wartość b <= 0", "Wartość Ea <= 0", "Wartość Tm <= 0"}},
-      {"a negative zero", Variant::mokrin1, {{1012, "-0.0"}}, {"Wartość tau0 <= 0"}},
-      {"mokrin1 has no Tm, mokrin2 no tau0", Variant::mokrin1, {{1017, "-265"}}, {}},
-      {"P0 and Jm of any sign give a curve", Variant::mokrin2, {{1016, "-4E-12"}}, {}},
+      {"a negative zero", Variant::mokrin1, {{MK_TAU0, "-0.0"}}, {"Wartość tau0 <= 0"}},
+      {"mokrin1 has no Tm, mokrin2 no tau0", Variant::mokrin1, {{MK_TM, "-265"}}, {}},
+      {"P0 and Jm of any sign give a curve", Variant::mokrin2, {{MK_JM, "-4E-12"}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,8 +111,8 @@ TEST(MokrinDialogRead, LimitsAccepted) {
     SCOPED_TRACE(nout);
     State s = startstate(Variant::mokrin1);
     std::map<int, std::string> fields = fieldmap(dialogfill(s));
-    fields[1049] = nout;
-    fields[1048] = "200";
+    fields[MK_NOUT] = nout;
+    fields[MK_TMIN] = "200";
     EXPECT_TRUE(dialogread(s, [&](int id) { return fields[id]; }).empty());
     ASSERT_TRUE(dialogcommit(s));
     EXPECT_EQ(s.peak.Ta[0], 200.0);
@@ -137,15 +138,15 @@ TEST(MokrinDialogCommit, UnchangedInputRoundsToTheShownValues) {
 TEST(MokrinDialogCommit, Mokrin2DerivesTau0AndP0) {
   State s = startstate(Variant::mokrin2);
   std::map<int, std::string> fields = fieldmap(dialogfill(s));
-  fields[1017] = "280";
-  fields[1016] = "2.5E-12";
-  fields[1002] = "0.1";
+  fields[MK_TM] = "280";
+  fields[MK_JM] = "2.5E-12";
+  fields[MK_B] = "0.1";
   ASSERT_TRUE(dialogread(s, [&](int id) { return fields[id]; }).empty());
   ASSERT_TRUE(dialogcommit(s));
   EXPECT_EQ(var.b, static_cast<double>(0.1f));
   EXPECT_NEAR(fun1(280.0, s.peak.P0, s.peak.tau0, s.peak.Ea) / 2.5e-12, 1.0, 1e-6);
   const std::map<int, std::string> shown = fieldmap(dialogfill(s));
-  EXPECT_NE(shown.at(1012), " 8.4090E-12") << "the new tau0 shown next time";
+  EXPECT_NE(shown.at(MK_TAU0), " 8.4090E-12") << "the new tau0 shown next time";
 }
 
 // A refused input leaves the state and the curves as they were, and the
@@ -154,8 +155,8 @@ TEST(MokrinDialogCommit, RefusedInputChangesNothing) {
   State s = startstate(Variant::mokrin1);
   const double ja = s.peak.Ja[50];
   std::map<int, std::string> fields = fieldmap(dialogfill(s));
-  fields[1011] = "0.9";
-  fields[1049] = "1";
+  fields[MK_EA] = "0.9";
+  fields[MK_NOUT] = "1";
   EXPECT_FALSE(dialogread(s, [&](int id) { return fields[id]; }).empty());
   EXPECT_EQ(s.peak.Ea, 0.7);
   EXPECT_EQ(s.peak.Ja[50], ja);

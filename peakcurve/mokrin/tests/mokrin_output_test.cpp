@@ -10,6 +10,7 @@
 
 #include "analysis/var.h"
 #include "peakcurve/mokrin/tests/mokrin_sample.h"
+#include "resources/mokrin/mokrin_ids.h"
 #include "text/cp1250.h"
 
 namespace tsd::mokrin {
@@ -37,7 +38,7 @@ TEST(MokrinTables, ScreenTextOfTwoRows) {
   s.data.N = 0;
   EXPECT_EQ(tabletext(s, kTable2), "") << "no rows, no text";
   EXPECT_EQ(tabledialog(kTable1).dialog, 102);
-  EXPECT_EQ(tabledialog(kTable2).field, 1031);
+  EXPECT_EQ(tabledialog(kTable2).field, MK_TABLE2_ROWS);
 }
 
 // File rows have no index column: T in 8 characters, J and P in 13 each.
