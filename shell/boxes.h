@@ -2,11 +2,14 @@
 // page 1250; a box's lines are broken by kBoxLineBreak.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shell/checks.h"
+#include "shell/fields.h"
 #include "text/cp1250.h"  // cp(), the programs' Polish literals
 
 namespace tsd {
@@ -26,6 +29,15 @@ void errorboxes(const std::vector<std::string>& texts);
 
 // Shows the selected dialog modal, centred, its first field focused.
 void showmodal();
+
+// The windowed part of a settings dialog, around its window-free halves:
+// `dialog` is selected, `fill` puts the current values into its controls,
+// it is shown modal, `read` takes what the user left in the controls and
+// gives the boxes its checks call for, and those are shown in order. True
+// when there were none: what was read may be taken. The dialog stays
+// selected.
+bool asksettings(int dialog, const std::function<void(DialogControls&)>& fill,
+                 const std::function<CheckMessages(DialogControls&)>& read);
 
 // A text for one field of a dialog that only shows results.
 struct FieldText {

@@ -1,10 +1,9 @@
 // Dialog 101 without its window: the texts put into the fields, the reading
 // back with every error box in order, and the taking over of valid input.
-#include "peakcurve/mokrin/mokrin_dialog.h"
+#include "peakcurve/mokrin/mokrin_checks.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,42 +12,50 @@
 #include "peakcurve/mokrin/tests/mokrin_sample.h"
 #include "resources/mokrin/mokrin_ids.h"
 #include "text/cp1250.h"
+#include "tools/testkit/companion.h"
+#include "tools/testkit/dialog_table.h"
 
 namespace tsd::mokrin {
 namespace {
 
 State startstate(Variant v) { return test::examplestate(v, 191); }
 
-std::map<int, std::string> fieldmap(const std::vector<FilledField>& f) {
-  std::map<int, std::string> m;
-  for (const FilledField& t : f) m[t.field] = t.text;
-  return m;
+// Dialog 101 filled with the state's values, as the user finds it.
+testkit::DialogTable filled(const State& s) {
+  testkit::DialogTable t;
+  dialogfill(s, t);
+  return t;
 }
 
 using test::utf8;
 
 TEST(MokrinDialogFill, FieldsInOrderWithTheirFormats) {
   State s1 = startstate(Variant::mokrin1);
-  std::vector<int> ids;
-  for (const FilledField& f : dialogfill(s1)) ids.push_back(f.field);
-  EXPECT_EQ(ids, (std::vector<int>{MK_B, MK_T0, MK_EA, MK_TAU0, MK_P0, MK_TMIN, MK_TMAX, MK_NOUT}));
-  const std::map<int, std::string> m1 = fieldmap(dialogfill(s1));
-  EXPECT_EQ(m1.at(MK_B), " 5.0000E-02");
-  EXPECT_EQ(m1.at(MK_T0), " 200.000");
-  EXPECT_EQ(m1.at(MK_EA), " 0.700000");
-  EXPECT_EQ(m1.at(MK_TAU0), " 8.4090E-12");
-  EXPECT_EQ(m1.at(MK_P0), " 1.7711E-09");
-  EXPECT_EQ(m1.at(MK_TMIN), " 215.000");
-  EXPECT_EQ(m1.at(MK_NOUT), " 191");
+  testkit::DialogTable m1 = filled(s1);
+  EXPECT_EQ(m1.filled, (std::vector<int>{MK_B, MK_T0, MK_EA, MK_TAU0, MK_P0, MK_TMIN, MK_TMAX, MK_NOUT}));
+  EXPECT_EQ(m1.texts.at(MK_B), " 5.0000E-02");
+  EXPECT_EQ(m1.texts.at(MK_T0), " 200.000");
+  EXPECT_EQ(m1.texts.at(MK_EA), " 0.700000");
+  EXPECT_EQ(m1.texts.at(MK_TAU0), " 8.4090E-12");
+  EXPECT_EQ(m1.texts.at(MK_P0), " 1.7711E-09");
+  EXPECT_EQ(m1.texts.at(MK_TMIN), " 215.000");
+  EXPECT_EQ(m1.texts.at(MK_NOUT), " 191");
 
   State s2 = startstate(Variant::mokrin2);
-  ids.clear();
-  for (const FilledField& f : dialogfill(s2)) ids.push_back(f.field);
-  EXPECT_EQ(ids, (std::vector<int>{MK_B, MK_T0, MK_EA, MK_TM, MK_JM, MK_TAU0, MK_P0, MK_TMIN, MK_TMAX, MK_NOUT}));
-  const std::map<int, std::string> m2 = fieldmap(dialogfill(s2));
-  EXPECT_EQ(m2.at(MK_TM), " 265.000");
-  EXPECT_EQ(m2.at(MK_JM), " 4.0000E-12");
-  EXPECT_EQ(m2.at(MK_TAU0), " 8.4090E-12") << "the derived tau0 shown";
+  testkit::DialogTable m2 = filled(s2);
+  EXPECT_EQ(m2.filled, (std::vector<int>{MK_B, MK_T0, MK_EA, MK_TM, MK_JM, MK_TAU0, MK_P0, MK_TMIN, MK_TMAX, MK_NOUT}));
+  EXPECT_EQ(m2.texts.at(MK_TM), " 265.000");
+  EXPECT_EQ(m2.texts.at(MK_JM), " 4.0000E-12");
+  EXPECT_EQ(m2.texts.at(MK_TAU0), " 8.4090E-12") << "the derived tau0 shown";
+}
+
+// Each field is limited to its length by the companion record, enough for
+// what is written into it (mokrin2's dialog holds mokrin1's fields too).
+TEST(MokrinDialogFill, FieldsLimitedAsTheTableSays) {
+  for (const Variant v : {Variant::mokrin1, Variant::mokrin2}) {
+    PendingInput values;
+    testkit::expectcompanionlengths(MK_DLG_PARAMETERS, parameterfields(v, values));
+  }
 }
 
 // Refused inputs: one box per failed field in field order, then the four
@@ -97,9 +104,9 @@ TEST(MokrinDialogRead, RefusalsInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     State s = startstate(c.v);
-    std::map<int, std::string> fields = fieldmap(dialogfill(s));
-    for (const auto& [id, t] : c.typed) fields[id] = text::cp1250_from_utf8(t);
-    const std::vector<std::string> boxes = dialogread(s, [&](int id) { return fields[id]; });
+    testkit::DialogTable dialog = filled(s);
+    for (const auto& [id, t] : c.typed) dialog.texts[id] = text::cp1250_from_utf8(t);
+    const std::vector<std::string> boxes = dialogread(s, dialog);
     EXPECT_EQ(utf8(boxes), c.boxes);
   }
 }
@@ -110,10 +117,10 @@ TEST(MokrinDialogRead, LimitsAccepted) {
   for (const char* nout : {"2", "800"}) {
     SCOPED_TRACE(nout);
     State s = startstate(Variant::mokrin1);
-    std::map<int, std::string> fields = fieldmap(dialogfill(s));
-    fields[MK_NOUT] = nout;
-    fields[MK_TMIN] = "200";
-    EXPECT_TRUE(dialogread(s, [&](int id) { return fields[id]; }).empty());
+    testkit::DialogTable dialog = filled(s);
+    dialog.texts[MK_NOUT] = nout;
+    dialog.texts[MK_TMIN] = "200";
+    EXPECT_TRUE(dialogread(s, dialog).empty());
     ASSERT_TRUE(dialogcommit(s));
     EXPECT_EQ(s.peak.Ta[0], 200.0);
     EXPECT_EQ(s.peak.Ta[s.peak.Nout - 1], 310.0);
@@ -125,8 +132,8 @@ TEST(MokrinDialogRead, LimitsAccepted) {
 TEST(MokrinDialogCommit, UnchangedInputRoundsToTheShownValues) {
   State s = startstate(Variant::mokrin1);
   s.peak.tau0 = 8.409011278e-12;
-  std::map<int, std::string> fields = fieldmap(dialogfill(s));
-  ASSERT_TRUE(dialogread(s, [&](int id) { return fields[id]; }).empty());
+  testkit::DialogTable dialog = filled(s);
+  ASSERT_TRUE(dialogread(s, dialog).empty());
   ASSERT_TRUE(dialogcommit(s));
   EXPECT_EQ(s.peak.tau0, static_cast<double>(8.4090e-12f));
   EXPECT_EQ(s.peak.P0, static_cast<double>(1.7711e-09f));
@@ -137,16 +144,15 @@ TEST(MokrinDialogCommit, UnchangedInputRoundsToTheShownValues) {
 // current at Tm is Jm; b and T0 are taken into `var`.
 TEST(MokrinDialogCommit, Mokrin2DerivesTau0AndP0) {
   State s = startstate(Variant::mokrin2);
-  std::map<int, std::string> fields = fieldmap(dialogfill(s));
-  fields[MK_TM] = "280";
-  fields[MK_JM] = "2.5E-12";
-  fields[MK_B] = "0.1";
-  ASSERT_TRUE(dialogread(s, [&](int id) { return fields[id]; }).empty());
+  testkit::DialogTable dialog = filled(s);
+  dialog.texts[MK_TM] = "280";
+  dialog.texts[MK_JM] = "2.5E-12";
+  dialog.texts[MK_B] = "0.1";
+  ASSERT_TRUE(dialogread(s, dialog).empty());
   ASSERT_TRUE(dialogcommit(s));
   EXPECT_EQ(var.b, static_cast<double>(0.1f));
   EXPECT_NEAR(fun1(280.0, s.peak.P0, s.peak.tau0, s.peak.Ea) / 2.5e-12, 1.0, 1e-6);
-  const std::map<int, std::string> shown = fieldmap(dialogfill(s));
-  EXPECT_NE(shown.at(MK_TAU0), " 8.4090E-12") << "the new tau0 shown next time";
+  EXPECT_NE(filled(s).texts.at(MK_TAU0), " 8.4090E-12") << "the new tau0 shown next time";
 }
 
 // A refused input leaves the state and the curves as they were, and the
@@ -154,10 +160,10 @@ TEST(MokrinDialogCommit, Mokrin2DerivesTau0AndP0) {
 TEST(MokrinDialogCommit, RefusedInputChangesNothing) {
   State s = startstate(Variant::mokrin1);
   const double ja = s.peak.Ja[50];
-  std::map<int, std::string> fields = fieldmap(dialogfill(s));
-  fields[MK_EA] = "0.9";
-  fields[MK_NOUT] = "1";
-  EXPECT_FALSE(dialogread(s, [&](int id) { return fields[id]; }).empty());
+  testkit::DialogTable dialog = filled(s);
+  dialog.texts[MK_EA] = "0.9";
+  dialog.texts[MK_NOUT] = "1";
+  EXPECT_FALSE(dialogread(s, dialog).empty());
   EXPECT_EQ(s.peak.Ea, 0.7);
   EXPECT_EQ(s.peak.Ja[50], ja);
   EXPECT_EQ(s.pending.Ea, static_cast<double>(0.9f));
