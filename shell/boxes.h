@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "shell/checks.h"
@@ -38,6 +39,30 @@ void showmodal();
 // selected.
 bool asksettings(int dialog, const std::function<void(DialogControls&)>& fill,
                  const std::function<CheckMessages(DialogControls&)>& read);
+
+// A settings dialog that edits one record of values through the table of
+// its fields: shown filled with `values`, read back into a copy, which the
+// dialog's own checks (`rule`, which may be empty) examine after the reads
+// and before the fields' limits; the copy is taken when no box was shown.
+// True when it was taken. The dialog stays selected.
+template <class Values>
+bool editsettings(int dialog, Values& values, std::vector<NumberField> (*table)(Values&),
+                  const std::type_identity_t<std::function<void(const Values&, CheckMessages&)>>& rule) {
+  Values typed = values;
+  const bool taken = asksettings(
+      dialog,
+      [&values, table](DialogControls& c) {
+        Values shown = values;
+        fillfields(table(shown), c);
+      },
+      [&typed, table, &rule](DialogControls& c) {
+        return readsettings(table(typed), c, [&typed, &rule](CheckMessages& boxes) {
+          if (rule) rule(typed, boxes);
+        });
+      });
+  if (taken) values = typed;
+  return taken;
+}
 
 // A text for one field of a dialog that only shows results.
 struct FieldText {

@@ -51,7 +51,7 @@ void showresults(const State& s) {
     int q = 0;
     for (const ResultField& f : kResultFields) {
       ids.push_back(f.ids[k - 1]);
-      texts.push_back(s.peakon[k - 1] == 1 ? realfield(resultvalue(s.fit, q, k), f.format, f.length)
+      texts.push_back(s.start.peakon[k - 1] == 1 ? realfield(resultvalue(s.fit, q, k), f.format, f.length)
                                            : blank_text(kFieldTextLength));
       ++q;
     }

@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "text/cp1250.h"
+#include "tools/testkit/textlines.h"
 #include "tools/testkit/dialog_table.h"
 
 namespace tsd {
 namespace {
 
-std::vector<std::string> u8(const CheckMessages& m) {
-  std::vector<std::string> out;
-  for (const std::string& s : m) out.push_back(text::utf8_from_cp1250(s));
-  return out;
-}
+using testkit::utf8texts;
 
 TEST(ShellFields, TheWidthOfAFormatsDescriptor) {
   const std::pair<const char*, std::size_t> cases[] = {
@@ -86,7 +83,7 @@ TEST(ShellFields, ReadsThenTheDialogsChecksThenTheLimits) {
     fillfields(table(v), dialog);
     for (const auto& [id, text] : c.typed) dialog.texts[id] = text;
     const CheckMessages boxes = readsettings(table(v), dialog, [](CheckMessages& b) { b.push_back("rule"); });
-    EXPECT_EQ(u8(boxes), c.boxes);
+    EXPECT_EQ(utf8texts(boxes), c.boxes);
     EXPECT_EQ(v.factor, c.after.factor);
     EXPECT_EQ(v.count, c.after.count);
     EXPECT_EQ(v.shown, c.after.shown);

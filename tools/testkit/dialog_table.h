@@ -5,10 +5,13 @@
 // Header only, so any test folder can use it without a library.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "shell/fields.h"
@@ -58,5 +61,22 @@ class DialogTable final : public DialogControls {
   std::map<int, int> selected_;  // radio button: when it was selected last
   int selections_ = 0;
 };
+
+// A settings dialog that edits one record, as the user meets it: filled
+// with `values` through its table, the texts `typed` put over its fields,
+// and read back into `values` with the dialog's own checks (`rule`, which
+// may be empty). The boxes, in the order they are shown.
+template <class Values>
+CheckMessages readtyped(Values& values, std::vector<NumberField> (*table)(Values&),
+                        const std::vector<std::pair<int, std::string>>& typed,
+                        const std::type_identity_t<std::function<void(const Values&, CheckMessages&)>>& rule) {
+  DialogTable dialog;
+  Values shown = values;
+  fillfields(table(shown), dialog);
+  for (const auto& [field, text] : typed) dialog.texts[field] = text;
+  return readsettings(table(values), dialog, [&values, &rule](CheckMessages& boxes) {
+    if (rule) rule(values, boxes);
+  });
+}
 
 }  // namespace tsd::testkit

@@ -85,7 +85,7 @@ TEST(Varnel2Fit, ResultDialogShowsWhatTheCoreComputes) {
     ASSERT_TRUE(readparamsfrom(dir + "/VARNEL2.PAR", *s).ok());
     buildvector(*s);
     ASSERT_EQ(loaddata(*s, dir + "/sample.dat"), DataFileStatus::ok);
-    ASSERT_EQ(fitcompute(s->peakon, s->Ldiv, s->Del, s->Nout, s->curves, s->fit), kFitDone);
+    ASSERT_EQ(fitcompute(s->start.peakon, s->fitsettings.Ldiv, s->fitsettings.Del, s->display.Nout, s->curves, s->fit), kFitDone);
 
     const auto r = runin("varnel2", dir, std::string(kLoad) +
                                 "menu V2_CM_FIT\nmenu V2_CM_RESULTS\nbutton 1\nmenu V2_CM_TABLE2\nkey Escape Escape\n");
@@ -97,7 +97,7 @@ TEST(Varnel2Fit, ResultDialogShowsWhatTheCoreComputes) {
         const ResultIds& f = kResultIds[q];
         SCOPED_TRACE("peak " + std::to_string(k) + " field " + std::to_string(f.ids[k - 1]));
         const std::string want =
-            s->peakon[k - 1] == 1 ? realfield(quantity(s->fit, q, k - 1), f.format, f.length) : "";
+            s->start.peakon[k - 1] == 1 ? realfield(quantity(s->fit, q, k - 1), f.format, f.length) : "";
         EXPECT_EQ(fieldof(line, f.ids[k - 1]), want);
       }
     }
@@ -111,7 +111,7 @@ TEST(Varnel2Fit, FitsTheTwoPeaksOfTheSample) {
   ASSERT_TRUE(readparamsfrom(examplefile("VARNEL2.PAR"), *s).ok());
   buildvector(*s);
   ASSERT_EQ(loaddata(*s, examplefile("sample.dat")), DataFileStatus::ok);
-  ASSERT_EQ(fitcompute(s->peakon, s->Ldiv, s->Del, s->Nout, s->curves, s->fit), kFitDone);
+  ASSERT_EQ(fitcompute(s->start.peakon, s->fitsettings.Ldiv, s->fitsettings.Del, s->display.Nout, s->curves, s->fit), kFitDone);
   // The sample was made with 0.70 eV / 265 K / 4.0e-12 and 0.95 eV / 292 K
   // / 2.5e-12, with 1 % noise.
   EXPECT_NEAR(s->fit.Eafit[0], 0.70, 0.01);
@@ -128,7 +128,7 @@ TEST(Varnel2Fit, CopyOfFittedValuesBecomesTheStartValues) {
   ASSERT_TRUE(readparamsfrom(dir + "/VARNEL2.PAR", *s).ok());
   buildvector(*s);
   ASSERT_EQ(loaddata(*s, dir + "/sample.dat"), DataFileStatus::ok);
-  fitcompute(s->peakon, s->Ldiv, s->Del, s->Nout, s->curves, s->fit);
+  fitcompute(s->start.peakon, s->fitsettings.Ldiv, s->fitsettings.Del, s->display.Nout, s->curves, s->fit);
   const auto r = runin("varnel2", dir, std::string(kLoad) + "menu V2_CM_FIT\nmenu V2_CM_COPY_FITTED\nmenu V2_CM_PEAKS\nbutton 1\n");
   ASSERT_EQ(r.exitcode, 0) << describe(r);
   const std::string line = dialogline(r.log, "Parametry pików TSD", 0);

@@ -27,7 +27,7 @@ testkit::DialogTable filled(const State& s) {
   return t;
 }
 
-using test::utf8;
+using test::utf8texts;
 
 TEST(MokrinDialogFill, FieldsInOrderWithTheirFormats) {
   State s1 = startstate(Variant::mokrin1);
@@ -107,7 +107,7 @@ TEST(MokrinDialogRead, RefusalsInOrder) {
     testkit::DialogTable dialog = filled(s);
     for (const auto& [id, t] : c.typed) dialog.texts[id] = text::cp1250_from_utf8(t);
     const std::vector<std::string> boxes = dialogread(s, dialog);
-    EXPECT_EQ(utf8(boxes), c.boxes);
+    EXPECT_EQ(utf8texts(boxes), c.boxes);
   }
 }
 

@@ -25,7 +25,7 @@ State sample(Variant v) {
   return s;
 }
 
-using test::utf8;
+using test::utf8texts;
 
 TEST(MokrinTables, ScreenTextOfTwoRows) {
   State s = sample(Variant::mokrin1);
@@ -90,7 +90,7 @@ TEST(MokrinReport, Mokrin2WithDataSaved) {
       " Maksymalna wartość T       = 310.000 K",
       " Liczba punktów wyj. Nout   =   2",
   };
-  EXPECT_EQ(utf8(outputlines(s, Output::report, OutputVariant::file)), want);
+  EXPECT_EQ(utf8texts(outputlines(s, Output::report, OutputVariant::file)), want);
 }
 
 // mokrin1 without data, printed: no input file, Nin, S, Tm or Jm lines,
