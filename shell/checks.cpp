@@ -17,6 +17,8 @@ std::string limittext(std::string_view name, std::string_view relation, std::str
   return cp("Wartość ") + std::string(name) + " " + std::string(relation) + " " + std::string(bound);
 }
 
+std::string notpositivetext(std::string_view name) { return limittext(name, "<=", "0"); }
+
 void checkoutputrange(double tmin, double tmax, double t0, CheckMessages& messages) {
   if (tmin >= tmax) messages.push_back(comparedtext("Tmin", ">=", "Tmax"));
   if (tmin <= t0) messages.push_back(comparedtext("Tmin", "<=", "T0"));

@@ -22,6 +22,9 @@ std::string comparedtext(std::string_view a, std::string_view relation, std::str
 // beyond the limit it must keep.
 std::string limittext(std::string_view name, std::string_view relation, std::string_view bound);
 
+// "Wartość <name> <= 0": a value that must be above zero.
+std::string notpositivetext(std::string_view name);
+
 // The output range every program plots on: "Wartość Tmin >= od wartości
 // Tmax" when tmin >= tmax, then "Wartość Tmin <= od wartości T0" when tmin
 // <= t0.

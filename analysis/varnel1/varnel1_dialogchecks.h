@@ -35,8 +35,9 @@ using TypedRanges = std::array<std::array<TypedLimit, kLimitCount>, kRangeSeries
 using RangeValues = std::array<std::array<double, kLimitCount>, kRangeSeries>;  // [series][limit], K
 
 // Dialog 104: reads every series' limits into `values` (which holds the
-// values a field that is not read keeps), then checks the order of the
-// limits of each series ("Seria nr <s>" CR LF before each text). A field that still shows the run of asterisks the
+// values a field that is not read keeps), then checks the limits of each
+// series, every one above 0 K and then their order ("Seria nr <s>" CR LF
+// before each text). A field that still shows the run of asterisks the
 // program filled it with (a value too wide for it) keeps the value it
 // stands for, as does such a field of dialog 105. Returns the error texts; none means the new
 // values may be committed.

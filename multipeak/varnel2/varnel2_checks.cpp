@@ -57,22 +57,31 @@ void displayrule(const DisplayRange& v, double t0, CheckMessages& boxes) {
 // the curvature matrix would leave every standard error undefined, the other
 // peaks' too. A fit range that holds no measured point would make the sum of
 // squares 0 for every parameter set, and the fit would report its start
-// values as fitted ones.
+// values as fitted ones; one that holds fewer points than the fit has
+// parameters (three a peak) leaves the curvature matrix singular, and every
+// standard error would be undefined.
 CheckMessages fitchecks(const State& s, int n1, int n2) {
   CheckMessages m;
   const StartValues& v = s.start;
+  int parameters = 0;
   for (int k = 1; k <= kMaxPeaks; ++k) {
     if (v.peakon[k - 1] != 1) continue;
+    parameters += 3;
     const struct {
       const char* name;
       double value;
     } values[3] = {{"Ea", v.Ea[k - 1]}, {"Tm", v.Tm[k - 1]}, {"Jm", v.Jm[k - 1]}};
     for (const auto& value : values) {
       if (value.value > 0.0) continue;
-      m.push_back(peakline(k) + limittext(value.name, "<=", "0"));
+      m.push_back(peakline(k) + notpositivetext(value.name));
     }
   }
-  if (n1 > n2) m.push_back(cp("Brak punktów pomiarowych w zakresie aproksymacji"));
+  if (n1 > n2) {
+    m.push_back(cp("Brak punktów pomiarowych w zakresie aproksymacji"));
+  } else if (n2 - n1 + 1 < parameters) {
+    m.push_back(cp("Liczba punktów aproksymacji (") + std::to_string(n2 - n1 + 1) +
+                cp(") < od liczby parametrów (") + std::to_string(parameters) + ")");
+  }
   return m;
 }
 

@@ -118,7 +118,7 @@ inline std::vector<NumberField> fitsettingsfields(FitSettings& v) {
 
 // The start values of the enabled peaks that the model cannot be computed
 // with (not above 0), in peak order, then a fit range n1..n2 of the
-// measured points that holds none.
+// measured points that holds none, or fewer than the fit's parameters.
 CheckMessages fitchecks(const State& s, int n1, int n2);
 
 }  // namespace tsd::varnel2

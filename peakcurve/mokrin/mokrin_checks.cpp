@@ -2,14 +2,15 @@
 
 #include "analysis/var.h"
 #include "resources/mokrin/mokrin_ids.h"
+#include "text/cp1250.h"
 
 namespace tsd::mokrin {
 
 namespace {
 
 // The model has no finite curve for a value not above 0: its relaxation
-// time tau0*exp(Ea/kT) and the heating rate b must be above 0, and mokrin2
-// derives tau0 from Ea, Tm and b.
+// time tau0*exp(Ea/kT) and the heating rate b must be above 0, the heating
+// starts above 0 K, and mokrin2 derives tau0 from Ea, Tm and b.
 constexpr FieldLimit kAboveZero = {.refused = Refused::atmost, .bound = 0.0, .boundtext = "0", .readonly = true};
 
 // The values the dialog shows: those in force.
@@ -25,7 +26,7 @@ std::vector<NumberField> parameterfields(Variant v, PendingInput& n) {
   const bool derived = variantinfo(v).derived;
   std::vector<NumberField> f = {
       {.id = MK_B, .name = "b", .format = "(1P,E11.4)", .length = MK_REAL_LENGTH, .real = &n.b, .limit = kAboveZero},
-      {.id = MK_T0, .name = "T0", .format = "(F8.3)", .length = MK_REAL_LENGTH, .real = &n.T0},
+      {.id = MK_T0, .name = "T0", .format = "(F8.3)", .length = MK_REAL_LENGTH, .real = &n.T0, .limit = kAboveZero},
       {.id = MK_EA, .name = "Ea", .format = "(F9.6)", .length = MK_REAL_LENGTH, .real = &n.Ea, .limit = kAboveZero},
   };
   if (derived) {
@@ -68,6 +69,8 @@ CheckMessages dialogread(State& s, DialogControls& controls) {
     checkpointcount("Nout", n.Nout, peakcurve::kMaxGrid, boxes);
   });
 }
+
+std::string curvenotfinitetext() { return cp("Wartości krzywej piku nie są liczbami skończonymi"); }
 
 bool dialogcommit(State& s) {
   const PendingInput& n = s.pending;

@@ -4,6 +4,7 @@
 // the taking over of a valid input. Texts are code page 1250.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "peakcurve/mokrin/mokrin_state.h"
@@ -16,8 +17,9 @@ namespace tsd::mokrin {
 // read, their values in `values`: b "(1P,E11.4)", T0 "(F8.3)", Ea "(F9.6)",
 // Tm "(F8.3)" and Jm "(1P,E11.4)" (mokrin2), tau0 and P0 "(1P,E11.4)"
 // (mokrin2 shows them only), Tmin and Tmax "(F8.3)", Nout "(I4)". The model
-// has no finite curve unless b, Ea, and tau0 (mokrin1) or Tm (mokrin2), are
-// above 0 ("Wartość b <= 0"; a field that failed to read is not checked).
+// has no finite curve unless b, T0, Ea, and tau0 (mokrin1) or Tm (mokrin2),
+// are above 0 ("Wartość b <= 0"; a field that failed to read is not
+// checked).
 std::vector<NumberField> parameterfields(Variant v, PendingInput& values);
 
 // Fills every field with the current values.
@@ -33,8 +35,12 @@ CheckMessages dialogread(State& s, DialogControls& controls);
 
 // Takes s.pending over: b and T0 into `var`, the peak, mokrin2's derived
 // tau0 and P0, the grid; then computes the model curves and the measured
-// index range. False (nothing changed) only when the curve core refuses a
-// value, which the checks of dialogread exclude.
+// index range. False (nothing changed) when the values, each of which
+// passed dialogread, have no finite curve together (a large Ea makes
+// mokrin2's tau0 0, for one): then curvenotfinitetext is shown.
 bool dialogcommit(State& s);
+
+// "Wartości krzywej piku nie są liczbami skończonymi".
+std::string curvenotfinitetext();
 
 }  // namespace tsd::mokrin

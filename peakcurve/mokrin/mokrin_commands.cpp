@@ -33,8 +33,9 @@ bool needsdata(const State& s) {
 
 void parametersdialog(State& s) {
   if (asksettings(MK_DLG_PARAMETERS, [&s](DialogControls& c) { dialogfill(s, c); },
-                  [&s](DialogControls& c) { return dialogread(s, c); })) {
-    dialogcommit(s);
+                  [&s](DialogControls& c) { return dialogread(s, c); }) &&
+      !dialogcommit(s)) {
+    errorbox(curvenotfinitetext());
   }
   redraw(s);
 }

@@ -158,8 +158,9 @@ TEST(Varnel2Fit, WithNoEnabledPeakTheRequestStillRuns) {
 
 // What the fit cannot use is refused before it runs, one box each: a peak
 // switched on with a height Jm not above 0 (the fit would hold it at 0 and
-// every standard error would be undefined) and a fit range that holds no
-// measured point (the start values would come back as fitted ones). The
+// every standard error would be undefined), a fit range that holds no
+// measured point (the start values would come back as fitted ones) or
+// fewer than the fit has parameters (every standard error undefined). The
 // fit does not run and the results of the last one stay; a fit whose sum
 // of squares is not a number stops with its box too.
 TEST(Varnel2Fit, AFitThatCannotBeCompletedSaysSo) {
@@ -180,7 +181,10 @@ TEST(Varnel2Fit, AFitThatCannotBeCompletedSaysSo) {
       {"both", "menu V2_CM_PEAKS\nfield V2_PEAK1_JM \"0\"\nfield V2_PEAK2_JM \"0\"\nbutton 1\n"
                "menu V2_CM_FIT_RANGE\nfield V2_FIT_TMIN \"500\"\nfield V2_FIT_TMAX \"600\"\nbutton 1\n",
        {"Pik nr 1  Wartość Jm <= 0", "Pik nr 2  Wartość Jm <= 0", nopoints}},
+      {"two measured points for the six parameters of two peaks", "menu V2_CM_DATA\nfile \"two.dat\"\n",
+       {"Liczba punktów aproksymacji (2) < od liczby parametrów (6)"}},
   };
+  testkit::writefile(dir + "/two.dat", "2 0.05 200 0.785\n263 3.0E-12\n290 1.8E-12\n");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string answers;

@@ -196,7 +196,11 @@ TEST(Varnel2Checks, FitNeedsUsableStartValuesAndAPointToFit) {
   s->start.peakon[0] = 1;
   s->start.peakon[2] = 1;
   EXPECT_EQ(fitchecks(*s, 1, 10), CheckMessages{});
-  EXPECT_EQ(fitchecks(*s, 5, 5), CheckMessages{}) << "one point is enough";
+  EXPECT_EQ(fitchecks(*s, 5, 10), CheckMessages{}) << "as many points as parameters";
+  EXPECT_EQ(fitchecks(*s, 5, 9), texts({"Liczba punktów aproksymacji (5) < od liczby parametrów (6)"}));
+  s->start.peakon[2] = 0;
+  EXPECT_EQ(fitchecks(*s, 5, 7), CheckMessages{}) << "three points for one peak";
+  s->start.peakon[2] = 1;
   s->start.Jm[1] = 0.0;  // peak 2 is off
   s->start.Ea[2] = 0.0;
   s->start.Jm[2] = -1e-12;

@@ -84,6 +84,52 @@ TEST(MokrinRun, UnusableParameterFile) {
   }
 }
 
+// A parameter file whose values the dialog would take one by one, but
+// whose curve is not finite (an older program saved such sets): the
+// program starts with the values its dialog's template shows, says so, and
+// leaves the file as it is.
+TEST(MokrinRun, ParameterFileWithoutAFiniteCurveStartsWithDefaults) {
+  const struct {
+    const char* program;
+    const char* content;
+  } cases[] = {
+      {"mokrin2", "0.05 200 50 265 4e-12\n215 310 191\n"},
+      {"mokrin1", "0.05 -10 0.7 8.4e-12 1.8e-9\n215 310 191\n"},
+      {"mokrin1", "0.05 200 0.7 8.4e-12 1.8e-9\n-5 310 191\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + ": " + c.content);
+    ProgramSetup p = prepare("nocurve", c.program, false);
+    const std::string par = p.workdir + "/" + parfile(c.program);
+    writefile(par, c.content);
+    const std::string table = p.workdir + "/t.dat";
+    p.script = "msgbox OK\nmenu MK_CM_PARAMETERS\nbutton 1\nmenu MK_CM_SAVE_TABLE1\nfile \"" + table +
+               "\"\nmsgbox OK\nmenu MK_CM_END\n";
+    const ProgramRun run = testkit::runprogram(p);
+    EXPECT_EQ(run.exitcode, 0) << run.log;
+    const std::vector<std::string> shown = boxes(run);
+    ASSERT_EQ(shown.size(), 2u) << run.log;
+    // The log shows the box's line break as a blank.
+    EXPECT_EQ(shown[0], "Błąd: Przyjęto parametry domyślne " + par +
+                            ": wartości krzywej piku nie są liczbami skończonymi");
+    const std::string dlg = dialogline(run.log, "Parametry");
+    const std::pair<int, const char*> fields[] = {{MK_B, " 5.0000E-02"}, {MK_T0, " 300.000"}, {MK_EA, " 0.500000"},
+                                                  {MK_TMIN, " 310.000"}, {MK_TMAX, " 500.000"}, {MK_NOUT, " 200"}};
+    for (const auto& [id, text] : fields) {
+      const std::string field = "EDIT " + std::to_string(id) + " \"" + text + "\"";
+      EXPECT_NE(dlg.find(field), std::string::npos) << field << "\n" << dlg;
+    }
+    // Accepted unchanged, the defaults give a curve of numbers.
+    EXPECT_EQ(shown[1], "Informacja: Tabela zapisana w pliku " + table);
+    const std::string text = readfile(table);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 200) << text.substr(0, 300);
+    EXPECT_EQ(text.find("NaN"), std::string::npos) << text.substr(0, 300);
+    EXPECT_EQ(text.find("Inf"), std::string::npos) << text.substr(0, 300);
+    EXPECT_EQ(run.output.find("DEM1"), std::string::npos) << run.output.substr(0, 300);
+    EXPECT_EQ(readfile(par), c.content) << "the file is left as it was";
+  }
+}
+
 // The model curves exist from the start: table 1 saved twice into one file
 // holds two headings and two copies of the 191 rows; each save is
 // confirmed (the box shows the text without the blanks that pad the name).
@@ -138,6 +184,11 @@ TEST(MokrinRun, ParameterDialogRefusals) {
        {"Błąd: Wartość b <= 0", "Błąd: Wartość tau0 <= 0"}},
       {"mokrin2", "field MK_EA \"-0.7\"\nfield MK_TM \"-265\"\n",
        {"Błąd: Wartość Ea <= 0", "Błąd: Wartość Tm <= 0"}},
+      {"mokrin1", "field MK_T0 \"-10\"\n", {"Błąd: Wartość T0 <= 0"}},
+      // Values each taken alone, whose curve is not finite together: tau0
+      // derived from them is 0.
+      {"mokrin2", "field MK_EA \"50\"\n", {"Błąd: Wartości krzywej piku nie są liczbami skończonymi"}},
+      {"mokrin2", "field MK_TM \"1e-30\"\n", {"Błąd: Wartości krzywej piku nie są liczbami skończonymi"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + ": " + c.typing);
