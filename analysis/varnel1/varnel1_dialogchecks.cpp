@@ -83,11 +83,15 @@ CheckMessages checkranges(const TypedRanges& typed, RangeValues& values) {
       }
     }
   }
-  // The order checks run on whatever values stand, also after a refused
-  // field.
+  // The checks run on whatever values stand, also after a refused field:
+  // first every limit above 0 K (the model has no temperature at or below
+  // it), then their order.
   for (int s = 0; s < kRangeSeries; ++s) {
     const std::array<double, kLimitCount>& v = values[s];
     const std::string prefix = seriesprefix(s + 1);
+    for (int k = 0; k < kLimitCount; ++k) {
+      if (!(v[k] > 0.0)) messages.push_back(prefix + notpositivetext(kLimitNames[k]));
+    }
     if (v[kTmin] >= v[kTmax]) messages.push_back(prefix + comparedtext("Tmin", ">=", "Tmax"));
     if (v[kTmin] >= v[kTlim]) messages.push_back(prefix + comparedtext("Tmin", ">=", "Tlim"));
     if (v[kTini] >= v[kTlim]) messages.push_back(prefix + comparedtext("Tini", ">=", "Tlim"));

@@ -35,8 +35,9 @@ using TypedRanges = std::array<std::array<TypedLimit, kLimitCount>, kRangeSeries
 using RangeValues = std::array<std::array<double, kLimitCount>, kRangeSeries>;  // [series][limit], K
 
 // Dialog 104: reads every series' limits into `values` (which holds the
-// values a field that is not read keeps), then checks the order of the
-// limits of each series ("Seria nr <s>" CR LF before each text). A field that still shows the run of asterisks the
+// values a field that is not read keeps), then checks the limits of each
+// series, every one above 0 K and then their order ("Seria nr <s>" CR LF
+// before each text). A field that still shows the run of asterisks the
 // program filled it with (a value too wide for it) keeps the value it
 // stands for, as does such a field of dialog 105. Returns the error texts; none means the new
 // values may be committed.
@@ -44,10 +45,10 @@ CheckMessages checkranges(const TypedRanges& typed, RangeValues& values);
 
 // Dialog 105: the output range as typed.
 struct TypedOutput {
-  int tminmode = 1;  // 1 Tmin in K (field 1005), 2 as 1000/Tmin (1006)
-  int tmaxmode = 1;  // 1 Tmax in K (field 1007), 2 as 1000/Tmax (1008)
+  int tminmode = 1;  // 1 Tmin in K, 2 as 1000/Tmin
+  int tmaxmode = 1;  // 1 Tmax in K, 2 as 1000/Tmax
   std::string tmin, xhigh, tmax, xlow;
-  std::string count;  // "Nout" (field 1052)
+  std::string count;  // "Nout"
 };
 
 struct OutputValues {
