@@ -45,10 +45,10 @@ CheckMessages checkranges(const TypedRanges& typed, RangeValues& values);
 
 // Dialog 105: the output range as typed.
 struct TypedOutput {
-  int tminmode = 1;  // 1 Tmin in K (field 1005), 2 as 1000/Tmin (1006)
-  int tmaxmode = 1;  // 1 Tmax in K (field 1007), 2 as 1000/Tmax (1008)
+  int tminmode = 1;  // 1 Tmin in K, 2 as 1000/Tmin
+  int tmaxmode = 1;  // 1 Tmax in K, 2 as 1000/Tmax
   std::string tmin, xhigh, tmax, xlow;
-  std::string count;  // "Nout" (field 1052)
+  std::string count;  // "Nout"
 };
 
 struct OutputValues {

@@ -25,22 +25,39 @@ struct LimitControls {
 };
 
 constexpr LimitControls kRangeControls[kRangeSeries][kLimitCount] = {
-    {{1016, 1023, 1035, 1025}, {1017, 1024, 1028, 1030}, {1087, 1093, 1090, 1096}, {1018, 1034, 1032, 1033}},
-    {{1072, 1037, 1043, 1049}, {1026, 1039, 1045, 1051}, {1088, 1094, 1091, 1097}, {1029, 1041, 1047, 1053}},
-    {{1036, 1038, 1044, 1050}, {1027, 1040, 1046, 1052}, {1089, 1095, 1092, 1098}, {1031, 1042, 1048, 1054}},
+    {{V1_RANGE1_TMIN_K, V1_RANGE1_TMIN_INV, V1_RANGE1_TMIN, V1_RANGE1_INVTMIN},
+     {V1_RANGE1_TMAX_K, V1_RANGE1_TMAX_INV, V1_RANGE1_TMAX, V1_RANGE1_INVTMAX},
+     {V1_RANGE1_TINI_K, V1_RANGE1_TINI_INV, V1_RANGE1_TINI, V1_RANGE1_INVTINI},
+     {V1_RANGE1_TLIM_K, V1_RANGE1_TLIM_INV, V1_RANGE1_TLIM, V1_RANGE1_INVTLIM}},
+    {{V1_RANGE2_TMIN_K, V1_RANGE2_TMIN_INV, V1_RANGE2_TMIN, V1_RANGE2_INVTMIN},
+     {V1_RANGE2_TMAX_K, V1_RANGE2_TMAX_INV, V1_RANGE2_TMAX, V1_RANGE2_INVTMAX},
+     {V1_RANGE2_TINI_K, V1_RANGE2_TINI_INV, V1_RANGE2_TINI, V1_RANGE2_INVTINI},
+     {V1_RANGE2_TLIM_K, V1_RANGE2_TLIM_INV, V1_RANGE2_TLIM, V1_RANGE2_INVTLIM}},
+    {{V1_RANGE3_TMIN_K, V1_RANGE3_TMIN_INV, V1_RANGE3_TMIN, V1_RANGE3_INVTMIN},
+     {V1_RANGE3_TMAX_K, V1_RANGE3_TMAX_INV, V1_RANGE3_TMAX, V1_RANGE3_INVTMAX},
+     {V1_RANGE3_TINI_K, V1_RANGE3_TINI_INV, V1_RANGE3_TINI, V1_RANGE3_INVTINI},
+     {V1_RANGE3_TLIM_K, V1_RANGE3_TLIM_INV, V1_RANGE3_TLIM, V1_RANGE3_INVTLIM}},
 };
 
-constexpr LimitControls kOutputTmin = {1001, 1002, 1005, 1006};
-constexpr LimitControls kOutputTmax = {1003, 1004, 1007, 1008};
-constexpr int kOutputCount = 1052;
+constexpr LimitControls kOutputTmin = {V1_OUTPUT_TMIN_K, V1_OUTPUT_TMIN_INV, V1_OUTPUT_TMIN, V1_OUTPUT_INVTMIN};
+constexpr LimitControls kOutputTmax = {V1_OUTPUT_TMAX_K, V1_OUTPUT_TMAX_INV, V1_OUTPUT_TMAX, V1_OUTPUT_INVTMAX};
+constexpr int kOutputCount = V1_OUTPUT_NOUT;
 
 // The buttons of dialog 107 per series: integration methods 1..3 and P0
 // methods 1..3.
-constexpr int kIntMethodButtons[kRangeSeries][3] = {{1061, 1062, 1063}, {1064, 1065, 1029}, {1066, 1067, 1030}};
-constexpr int kP0MethodButtons[kRangeSeries][3] = {{1068, 1069, 1070}, {1019, 1032, 1034}, {1031, 1033, 1035}};
+constexpr int kIntMethodButtons[kRangeSeries][3] = {
+    {V1_METHOD1_INT1, V1_METHOD1_INT2, V1_METHOD1_INT3},
+    {V1_METHOD2_INT1, V1_METHOD2_INT2, V1_METHOD2_INT3},
+    {V1_METHOD3_INT1, V1_METHOD3_INT2, V1_METHOD3_INT3},
+};
+constexpr int kP0MethodButtons[kRangeSeries][3] = {
+    {V1_METHOD1_P0_1, V1_METHOD1_P0_2, V1_METHOD1_P0_3},
+    {V1_METHOD2_P0_1, V1_METHOD2_P0_2, V1_METHOD2_P0_3},
+    {V1_METHOD3_P0_1, V1_METHOD3_P0_2, V1_METHOD3_P0_3},
+};
 
-constexpr int kPlotBoxes[kRangeSeries] = {1044, 1071, 1046};
-constexpr int kTableButtons[kRangeSeries] = {1047, 1051, 1050};
+constexpr int kPlotBoxes[kRangeSeries] = {V1_SERIES_PLOT1, V1_SERIES_PLOT2, V1_SERIES_PLOT3};
+constexpr int kTableButtons[kRangeSeries] = {V1_SERIES_TABLE1, V1_SERIES_TABLE2, V1_SERIES_TABLE3};
 
 int& modeof(Settings& settings, int s, int limit) {
   switch (limit) {

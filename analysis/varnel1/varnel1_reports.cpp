@@ -20,12 +20,12 @@ constexpr int kSeries = AnalysisState::kSeries;
 constexpr int kPoints = AnalysisState::kPoints;
 
 constexpr TableInfo kTables[4] = {
-    {1, V1_DLG_TABLE1, 1086, 1027, 42, "Tabela 1", "      Nr       T [K]       Jd [A/cm2]      Pd [C/cm2]",
+    {1, V1_DLG_TABLE1, V1_TABLE1_SERIES, V1_TABLE1_ROWS, 42, "Tabela 1", "      Nr       T [K]       Jd [A/cm2]      Pd [C/cm2]",
      "(I4,F10.3,1P,2E14.5)"},
-    {2, V1_DLG_TABLE2, 1002, 1031, 42, "Tabela 2", "      Nr       T [K]       Ja [A/cm2]      Pa [C/cm2]",
+    {2, V1_DLG_TABLE2, V1_TABLE2_SERIES, V1_TABLE2_ROWS, 42, "Tabela 2", "      Nr       T [K]       Ja [A/cm2]      Pa [C/cm2]",
      "(I4,F10.3,1P,2E14.5)"},
-    {3, V1_DLG_TABLE3, 1001, 1002, 28, "Tabela 3", "     Nr  1000/T [1/K]  log taud [s]", "(I4,2F12.5)"},
-    {4, V1_DLG_TABLE4, 1001, 1002, 28, "Tabela 4", "     Nr  1000/T [1/K]  log taua [s]", "(I4,2F12.5)"},
+    {3, V1_DLG_TABLE3, V1_TABLE3_SERIES, V1_TABLE3_ROWS, 28, "Tabela 3", "     Nr  1000/T [1/K]  log taud [s]", "(I4,2F12.5)"},
+    {4, V1_DLG_TABLE4, V1_TABLE4_SERIES, V1_TABLE4_ROWS, 28, "Tabela 4", "     Nr  1000/T [1/K]  log taua [s]", "(I4,2F12.5)"},
 };
 
 bool valid_series(int s) { return s >= 1 && s <= kSeries; }
@@ -112,9 +112,9 @@ void limit_lines(ReportLines& out, std::string_view name, double t) {
 
 std::array<ResultField, 18> resultsfields(const AnalysisState& st) {
   static constexpr int kIds[kSeries][6] = {
-      {1073, 1074, 1075, 1076, 1077, 1010},
-      {1046, 1048, 1078, 1082, 1080, 1084},
-      {1047, 1049, 1079, 1083, 1081, 1085},
+      {V1_RESULT1_EA, V1_RESULT1_DEA, V1_RESULT1_TAU0, V1_RESULT1_DTAU0, V1_RESULT1_P0, V1_RESULT1_DP0},
+      {V1_RESULT2_EA, V1_RESULT2_DEA, V1_RESULT2_TAU0, V1_RESULT2_DTAU0, V1_RESULT2_P0, V1_RESULT2_DP0},
+      {V1_RESULT3_EA, V1_RESULT3_DEA, V1_RESULT3_TAU0, V1_RESULT3_DTAU0, V1_RESULT3_P0, V1_RESULT3_DP0},
   };
   std::array<ResultField, 18> fields;
   for (int s = 0; s < kSeries; ++s) {

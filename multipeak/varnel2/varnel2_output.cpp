@@ -64,10 +64,10 @@ std::string tablerows(int nrows, const double* x, const double* const* y, int k)
 
 Table3Dialog table3dialog(int npeaks) {
   switch (npeaks) {
-    case 1: return {V2_DLG_TABLE3_1, 1080, 1081};
-    case 2: return {V2_DLG_TABLE3_2, 1071, 1077};
-    case 3: return {V2_DLG_TABLE3_3, 1078, 1072};
-    case 4: return {V2_DLG_TABLE3_4, 1001, 1079};
+    case 1: return {V2_DLG_TABLE3_1, V2_TABLE3_1_HEADER, V2_TABLE3_1_ROWS};
+    case 2: return {V2_DLG_TABLE3_2, V2_TABLE3_2_HEADER, V2_TABLE3_2_ROWS};
+    case 3: return {V2_DLG_TABLE3_3, V2_TABLE3_3_HEADER, V2_TABLE3_3_ROWS};
+    case 4: return {V2_DLG_TABLE3_4, V2_TABLE3_4_HEADER, V2_TABLE3_4_ROWS};
     default: return {};
   }
 }
@@ -94,13 +94,13 @@ std::string table1text(const State& s) {
 
 std::string table2text(const State& s) {
   const double* y[1] = {s.curves.col[10]};
-  return tablerows(rows_of(s.Nout, CurveArray::rows), s.curves.col[0], y, 1);
+  return tablerows(rows_of(s.display.Nout, CurveArray::rows), s.curves.col[0], y, 1);
 }
 
 std::string table3text(const State& s) {
   const double* y[kMaxPeaks] = {};
   const int m = enabled_columns(s, true, y);
-  return tablerows(rows_of(s.Nout, CurveArray::rows), s.curves.col[0], y, m);
+  return tablerows(rows_of(s.display.Nout, CurveArray::rows), s.curves.col[0], y, m);
 }
 
 std::vector<std::string> paramreport(const State& s, OutputVariant variant) {
@@ -124,29 +124,29 @@ std::vector<std::string> paramreport(const State& s, OutputVariant variant) {
   f.add("(/,A)", {cp(" Parametry obliczeń:")});
   f.add("(A)", {cp(" Wejściowe wartości parametrów pików TSD:")});
   for (int k = 1; k <= kMaxPeaks; ++k) {
-    if (s.peakon[k - 1] != 1) continue;
+    if (s.start.peakon[k - 1] != 1) continue;
     f.add("(A)", {peakline(k)});
-    f.add("(A,F8.5,A)", {" Energia aktywacji Ea       =", s.Ea[k - 1], " eV"});
-    f.add("(A,F8.3,A)", {" Maksymalna temperatura Tm  =", s.Tm[k - 1], " K"});
+    f.add("(A,F8.5,A)", {" Energia aktywacji Ea       =", s.start.Ea[k - 1], " eV"});
+    f.add("(A,F8.3,A)", {" Maksymalna temperatura Tm  =", s.start.Tm[k - 1], " K"});
     f.add("(A,1P,E12.5,A)",
             {cp(" Maksymalna gęst. prądu Jm  ="),
-             s.Jm[k - 1], " A/cm2"});
+             s.start.Jm[k - 1], " A/cm2"});
   }
   const std::string wartosc = cp(" Wartość");
   f.add("(A)", {" Zakres aproksymacji:"});
-  f.add("(A,F8.3,A)", {wartosc + " Tmin             =", s.tfmin, " K"});
-  f.add("(A,F8.3,A)", {wartosc + " Tmax             =", s.tfmax, " K"});
+  f.add("(A,F8.3,A)", {wartosc + " Tmin             =", s.fitrange.tfmin, " K"});
+  f.add("(A,F8.3,A)", {wartosc + " Tmax             =", s.fitrange.tfmax, " K"});
   f.add("(A)", {" Parametry minimalizacji:"});
-  f.add("(A,F6.2)", {wartosc + " QEa              =", s.QEa});
-  f.add("(A,F6.2)", {wartosc + " QTm              =", s.QTm});
-  f.add("(A,F6.2)", {wartosc + " QJm              =", s.QJm});
-  f.add("(A,F7.4)", {wartosc + " Del              =", s.Del});
-  f.add("(A,I2)", {wartosc + " Ldiv             =", s.Ldiv});
+  f.add("(A,F6.2)", {wartosc + " QEa              =", s.fitsettings.QEa});
+  f.add("(A,F6.2)", {wartosc + " QTm              =", s.fitsettings.QTm});
+  f.add("(A,F6.2)", {wartosc + " QJm              =", s.fitsettings.QJm});
+  f.add("(A,F7.4)", {wartosc + " Del              =", s.fitsettings.Del});
+  f.add("(A,I2)", {wartosc + " Ldiv             =", s.fitsettings.Ldiv});
   f.add("(/,A)", {cp(" Zakres obliczeń:")});
-  f.add("(A,F8.3,A)", {wartosc + " Tmin             =", s.tdmin, " K"});
-  f.add("(A,F8.3,A)", {wartosc + " Tmax             =", s.tdmax, " K"});
+  f.add("(A,F8.3,A)", {wartosc + " Tmin             =", s.display.tdmin, " K"});
+  f.add("(A,F8.3,A)", {wartosc + " Tmax             =", s.display.tdmax, " K"});
   f.add("(A,I4)",
-          {cp(" Liczba punktów wyj. Nout ="), s.Nout});
+          {cp(" Liczba punktów wyj. Nout ="), s.display.Nout});
   return f.take();
 }
 
@@ -158,7 +158,7 @@ std::vector<std::string> resultreport(const State& s, OutputVariant variant) {
           {cp(" Średnie odchyl. kwadr. Chi ="), r.Chi,
            " A/cm2"});
   for (int k = 1; k <= kMaxPeaks; ++k) {
-    if (s.peakon[k - 1] != 1) continue;
+    if (s.start.peakon[k - 1] != 1) continue;
     const int e = k - 1;
     f.add("(A)", {peakline(k)});
     // A value with its error, or alone when the error is not a number.
@@ -210,10 +210,15 @@ std::vector<std::string> table1lines(const State& s) {
 std::vector<std::string> table2lines(const State& s) {
   ReportLines f;
   f.add("(/,A)", {"  T [K]    Ja [A/cm2]"});
+<<<<<<< HEAD
   const int n = rows_of(s.Nout, CurveArray::rows);
   for (int i = 0; i < n; ++i) {
     if (allfinite({s.curves.col[5][i]})) f.add("(F8.3,1P,E13.5)", {s.curves.col[0][i], s.curves.col[5][i]});
   }
+=======
+  const int n = rows_of(s.display.Nout, CurveArray::rows);
+  for (int i = 0; i < n; ++i) f.add("(F8.3,1P,E13.5)", {s.curves.col[0][i], s.curves.col[5][i]});
+>>>>>>> h-dlg
   return f.take();
 }
 
@@ -231,7 +236,7 @@ std::vector<std::string> table3lines(const State& s) {
     header += " [A/cm2]";
   }
   f.add("(/,A)", {header});
-  const int n = rows_of(s.Nout, CurveArray::rows);
+  const int n = rows_of(s.display.Nout, CurveArray::rows);
   FormatItem items[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
   for (int i = 0; i < n; ++i) {
     double values[kMaxPeaks];

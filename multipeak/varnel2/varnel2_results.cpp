@@ -23,16 +23,16 @@ struct ResultField {
 };
 
 constexpr ResultField kResultFields[] = {
-    {{1038, 1041, 1045, 1048}, "(F8.6)", 8},
-    {{1039, 1042, 1046, 1049}, "(F8.4)", 8},
-    {{1040, 1044, 1047, 1050}, "(1P,E12.6)", 12},
-    {{1051, 1052, 1053, 1054}, "(1P,E12.6)", 12},
-    {{1062, 1063, 1064, 1065}, "(1P,E12.6)", 12},
-    {{1083, 1107, 1108, 1109}, "(F8.6)", 8},
-    {{1070, 1071, 1072, 1073}, "(F8.4)", 8},
-    {{1087, 1110, 1111, 1112}, "(1P,E8.2)", 8},
-    {{1090, 1113, 1114, 1115}, "(1P,E8.2)", 8},
-    {{1091, 1116, 1117, 1118}, "(1P,E8.2)", 8},
+    {{V2_RESULT1_EA, V2_RESULT2_EA, V2_RESULT3_EA, V2_RESULT4_EA}, "(F8.6)", 8},
+    {{V2_RESULT1_TM, V2_RESULT2_TM, V2_RESULT3_TM, V2_RESULT4_TM}, "(F8.4)", 8},
+    {{V2_RESULT1_JM, V2_RESULT2_JM, V2_RESULT3_JM, V2_RESULT4_JM}, "(1P,E12.6)", 12},
+    {{V2_RESULT1_TAU0, V2_RESULT2_TAU0, V2_RESULT3_TAU0, V2_RESULT4_TAU0}, "(1P,E12.6)", 12},
+    {{V2_RESULT1_P0, V2_RESULT2_P0, V2_RESULT3_P0, V2_RESULT4_P0}, "(1P,E12.6)", 12},
+    {{V2_RESULT1_SEA, V2_RESULT2_SEA, V2_RESULT3_SEA, V2_RESULT4_SEA}, "(F8.6)", 8},
+    {{V2_RESULT1_STM, V2_RESULT2_STM, V2_RESULT3_STM, V2_RESULT4_STM}, "(F8.4)", 8},
+    {{V2_RESULT1_SJM, V2_RESULT2_SJM, V2_RESULT3_SJM, V2_RESULT4_SJM}, "(1P,E8.2)", 8},
+    {{V2_RESULT1_STAU0, V2_RESULT2_STAU0, V2_RESULT3_STAU0, V2_RESULT4_STAU0}, "(1P,E8.2)", 8},
+    {{V2_RESULT1_SP0, V2_RESULT2_SP0, V2_RESULT3_SP0, V2_RESULT4_SP0}, "(1P,E8.2)", 8},
 };
 
 // Value q (the row of kResultFields) of peak k.
@@ -55,12 +55,12 @@ void showresults(const State& s) {
       // A standard error that is not a number (the curvature matrix could
       // not be inverted) leaves its field blank, as a peak not fitted does.
       const double v = resultvalue(s.fit, q, k);
-      texts.push_back(s.peakon[k - 1] == 1 && std::isfinite(v) ? realfield(v, f.format, f.length)
+      texts.push_back(s.start.peakon[k - 1] == 1 && std::isfinite(v) ? realfield(v, f.format, f.length)
                                                               : blank_text(kFieldTextLength));
       ++q;
     }
   }
-  ids.push_back(1069);
+  ids.push_back(V2_RESULT_CHI);
   texts.push_back(numbers.nparam < 1 ? blank_text(kFieldTextLength)
                                      : realfield(s.fit.Chi, "(1P,E12.6)", 12));
   std::vector<FieldText> fields;
@@ -71,11 +71,11 @@ void showresults(const State& s) {
 void showtable(const State& s, int table) {
   if (table == 1) {
     const std::string rows = table1text(s);
-    const FieldText texts[1] = {{1027, rows}};
+    const FieldText texts[1] = {{V2_TABLE1_ROWS, rows}};
     showfilled(V2_DLG_TABLE1, texts);
   } else if (table == 2) {
     const std::string rows = table2text(s);
-    const FieldText texts[1] = {{1082, rows}};
+    const FieldText texts[1] = {{V2_TABLE2_ROWS, rows}};
     showfilled(V2_DLG_TABLE2, texts);
   } else {
     const Table3Dialog d = table3dialog(s.npeaks);

@@ -77,8 +77,8 @@ std::vector<std::string> reportlines(const State& s, OutputVariant variant) {
 
 }  // namespace
 
-TableDialog tabledialog(int table) { return table == kTable2 ? TableDialog{MK_DLG_TABLE2, 1031}
-                           : TableDialog{MK_DLG_TABLE1, 1027}; }
+TableDialog tabledialog(int table) { return table == kTable2 ? TableDialog{MK_DLG_TABLE2, MK_TABLE2_ROWS}
+                           : TableDialog{MK_DLG_TABLE1, MK_TABLE1_ROWS}; }
 
 std::string tabletext(const State& s, int table) {
   const Columns c = columns(s, table);

@@ -19,7 +19,7 @@ inline constexpr int kTable2 = 2;  // measured data: T, Jd, Pd
 
 struct TableDialog {
   int dialog;  // 102 or 103
-  int field;   // 1027 or 1031
+  int field;   // its rows
 };
 TableDialog tabledialog(int table);
 

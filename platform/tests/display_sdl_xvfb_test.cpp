@@ -183,6 +183,91 @@ TEST(SdlOnXvfb, ShowsAWindowDeliversAKeyAndShowsItsPixels) {
   x.stop();
 }
 
+// At a scale factor of 2 (TSD_SCALE) the program sees a screen half as
+// large, its host window is twice as large at twice the place, each of its
+// pixels is a square of four on the host, and a host pointer position
+// comes back as the program pixel under it.
+TEST(SdlOnXvfb, AtScaleTwoEachPixelIsASquareOfFourAndThePointerComesBack) {
+  HostLeaksIgnored host_leaks;
+  if (find_xvfb().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): the sdl backend is not tried";
+  XServer x;
+  std::string why;
+  ASSERT_TRUE(x.start(&why, "1280x1024x24")) << why;
+  setenv("DISPLAY", x.display().c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("TSD_SCALE", "2", 1);
+  std::string error;
+  const bool opened = display_open("sdl", &error);
+  unsetenv("TSD_SCALE");
+  ASSERT_TRUE(opened) << error;
+  install_desktop_hooks();
+  int sw = 0, sh = 0, bits = 0;
+  display_screen_info(&sw, &sh, &bits);
+  EXPECT_EQ(sw, 640);
+  EXPECT_EQ(sh, 512);
+
+  WNDCLASSA wc;
+  wc.lpfnWndProc = CALLBACK_record;
+  wc.lpszClassName = "SdlScaled";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND w = CreateWindowExA(0, "SdlScaled", "Scaled", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 240, 160, nullptr,
+                           nullptr, nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  drain();
+  // A client of single pixels of different colours, so any smoothing or a
+  // shift by one host pixel shows.
+  Surface* s = w->surface.get();
+  ASSERT_NE(s, nullptr);
+  for (int y = w->client.top; y < w->client.bottom; ++y)
+    for (int xx = w->client.left; xx < w->client.right; ++xx)
+      s->row(y)[xx] = static_cast<std::uint32_t>((xx * 37 + y * 101) & 0xff) << 8 | ((xx + y) & 1 ? 0xff0000u : 0u);
+  w->dirty = true;
+  UpdateWindow(w);
+
+  SDL_Window* host = host_window_titled("Scaled");
+  ASSERT_NE(host, nullptr);
+  int hx = 0, hy = 0, hw = 0, hh = 0;
+  SDL_GetWindowPosition(host, &hx, &hy);
+  SDL_GetWindowSize(host, &hw, &hh);
+  EXPECT_EQ(hx, 80);
+  EXPECT_EQ(hy, 60);
+  EXPECT_EQ(hw, 480);
+  EXPECT_EQ(hh, 320);
+  Surface shown = host_pixels(host);
+  ASSERT_EQ(shown.width, 480);
+  ASSERT_EQ(shown.height, 320);
+  long wrong = 0;
+  for (int y = 0; y < shown.height; ++y)
+    for (int xx = 0; xx < shown.width; ++xx)
+      if (shown.row(y)[xx] != (s->row(y / 2)[xx / 2] & 0x00ffffffu)) ++wrong;
+  std::string png = unique_temp("scaled_window.png");
+  EXPECT_TRUE(WriteSurfacePng(shown, png));
+  EXPECT_EQ(wrong, 0) << "host pixels that are not their program pixel's colour (" << png << ")";
+
+  // The pointer at host pixel (201, 161) of the window is over program
+  // pixel (100, 80) of it.
+  seen().clear();
+  SDL_Event ev;
+  SDL_zero(ev);
+  ev.type = SDL_MOUSEMOTION;
+  ev.motion.windowID = SDL_GetWindowID(host);
+  ev.motion.x = 201;
+  ev.motion.y = 161;
+  ASSERT_EQ(SDL_PushEvent(&ev), 1);
+  const LPARAM want = MAKELPARAM(100 - w->client.left, 80 - w->client.top);
+  bool moved = false;
+  for (int i = 0; i < 2000 && !moved; ++i) {
+    drain();
+    for (const Seen& sn : seen())
+      if (sn.hwnd == w && sn.message == WM_MOUSEMOVE && sn.lparam == want) moved = true;
+    if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(moved) << "WM_MOUSEMOVE at client " << 100 - w->client.left << "," << 80 - w->client.top;
+
+  desktop_reset();
+  x.stop();
+}
+
 bool ended_with_error(int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
 
 TEST(SdlOnXvfb, ALostDisplayEndsTheProgramWithAnError) {

@@ -206,7 +206,7 @@ TEST(Varnel1Data, AfterALoadThatFailsEverySeriesNothingBelongsToTheDataBefore) {
   // The same results put on the grid of the new data by dialog 105 (b and
   // T0 are those of the sample in both files).
   testkit::ProgramRun grid = runin("varnel1", 
-      dir, loadsample(dir) + "menu V1_CM_OUTPUT_RANGE\nfield 1007 \"264.75\"\nbutton 1\n" + save2 +
+      dir, loadsample(dir) + "menu V1_CM_OUTPUT_RANGE\nfield V1_OUTPUT_TMAX \"264.75\"\nbutton 1\n" + save2 +
                "menu V1_CM_DATA\nfile \"" + dir + "/good.dat\"\n" + save3 + "menu V1_CM_END\n");
   EXPECT_EQ(grid.exitcode, 0) << grid.log;
   const std::string all2 = testkit::readfile(dir + "/t2.txt");

@@ -19,6 +19,7 @@
 #include "analysis/varnel1/tests/synthetic_curve.h"
 #include "analysis/var.h"
 #include "analysis/varnel1/varnel1_output.h"
+#include "resources/varnel1/varnel1_ids.h"
 #include "runtime/format.h"
 #include "text/cp1250.h"
 #include "tools/testkit/files.h"
@@ -76,8 +77,10 @@ class Varnel1Output : public ::testing::Test {
 
 TEST_F(Varnel1Output, ResultsFieldsInDialogOrderWithTheirFormats) {
   const auto fields = tsd::varnel1::resultsfields(*state_);
-  const int ids[18] = {1073, 1074, 1075, 1076, 1077, 1010, 1046, 1048, 1078,
-                       1082, 1080, 1084, 1047, 1049, 1079, 1083, 1081, 1085};
+  const int ids[18] = {V1_RESULT1_EA, V1_RESULT1_DEA, V1_RESULT1_TAU0, V1_RESULT1_DTAU0, V1_RESULT1_P0,
+                       V1_RESULT1_DP0, V1_RESULT2_EA, V1_RESULT2_DEA, V1_RESULT2_TAU0, V1_RESULT2_DTAU0,
+                       V1_RESULT2_P0, V1_RESULT2_DP0, V1_RESULT3_EA, V1_RESULT3_DEA, V1_RESULT3_TAU0,
+                       V1_RESULT3_DTAU0, V1_RESULT3_P0, V1_RESULT3_DP0};
   for (int k = 0; k < 18; ++k) {
     SCOPED_TRACE("field " + std::to_string(k));
     EXPECT_EQ(fields[k].id, ids[k]);

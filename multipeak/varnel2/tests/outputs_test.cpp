@@ -7,6 +7,7 @@
 
 #include "multipeak/varnel2/tests/varnel2_run.h"
 #include "multipeak/varnel2/varnel2_output.h"
+#include "resources/varnel2/varnel2_ids.h"
 
 namespace tsd::varnel2 {
 namespace {
@@ -118,16 +119,16 @@ TEST(Varnel2Outputs, AbsentPrinterGivesAnErrorBox) {
 TEST(Varnel2Outputs, ParameterFileIsReadBackBySecondStart) {
   const std::string dir = workdir();
   auto r = runin("varnel2", dir, std::string(kLoad) +
-                        "menu V2_CM_FIT_SETTINGS\nfield 1013 \"1.30\"\nfield 1016 \"2\"\nbutton 1\n"
-                        "menu V2_CM_DISPLAY_RANGE\nfield 1052 \"50\"\nbutton 1\n"
+                        "menu V2_CM_FIT_SETTINGS\nfield V2_QEA \"1.30\"\nfield V2_LDIV \"2\"\nbutton 1\n"
+                        "menu V2_CM_DISPLAY_RANGE\nfield V2_DISPLAY_NOUT \"50\"\nbutton 1\n"
                         "menu V2_CM_GRID\n" + kFit + "menu V2_CM_SAVE_PARAMFILE\nmsgbox OK\n");
   ASSERT_EQ(r.exitcode, 0) << describe(r);
   r = runin("varnel2", dir, std::string(kLoad) + "menu V2_CM_FIT_SETTINGS\nbutton 1\nmenu V2_CM_DISPLAY_RANGE\nbutton 1\n");
   ASSERT_EQ(r.exitcode, 0) << describe(r);
   const std::string settings = dialogline(r.log, "Parametry obliczeń", 0);
-  EXPECT_EQ(fieldof(settings, 1013), "  1.30");
-  EXPECT_EQ(fieldof(settings, 1016), "2");
-  EXPECT_EQ(fieldof(dialogline(r.log, "Zakres wyświetlania", 0), 1052), " 50");
+  EXPECT_EQ(fieldof(settings, V2_QEA), "  1.30");
+  EXPECT_EQ(fieldof(settings, V2_LDIV), "2");
+  EXPECT_EQ(fieldof(dialogline(r.log, "Zakres wyświetlania", 0), V2_DISPLAY_NOUT), " 50");
   EXPECT_EQ(lines_of(testkit::readfile(dir + "/VARNEL2.PAR"))[0], "   50  1");
 }
 

@@ -2,6 +2,7 @@
 // printer spellings, the table files and the padded name field.
 #include "analysis/conversions.h"
 #include "multipeak/varnel2/varnel2_output.h"
+#include "resources/varnel2/varnel2_ids.h"
 #include "shell/report.h"
 
 #include <gtest/gtest.h>
@@ -35,21 +36,21 @@ std::vector<std::string> lines_of(const std::string& text) {
 // Peaks 2 and 4 enabled, with a grid of three points and results filled in.
 std::unique_ptr<State> peaks24() {
   auto s = std::make_unique<State>();
-  s->peakon[1] = s->peakon[3] = 1;
+  s->start.peakon[1] = s->start.peakon[3] = 1;
   s->npeaks = 2;
   s->peakidx[0] = 2;
   s->peakidx[1] = 4;
-  s->Nout = 3;
+  s->display.Nout = 3;
   for (int i = 0; i < 3; ++i) {
     s->curves.col[0][i] = 250.0 + i;
     for (int c = 1; c <= 10; ++c) s->curves.col[c][i] = c * 1e-12 + i * 1e-14;
   }
-  s->Ea[1] = 0.75;
-  s->Tm[1] = 280.5;
-  s->Jm[1] = 2.5e-12;
-  s->Ea[3] = 1.0;
-  s->Tm[3] = 300.0;
-  s->Jm[3] = 1e-12;
+  s->start.Ea[1] = 0.75;
+  s->start.Tm[1] = 280.5;
+  s->start.Jm[1] = 2.5e-12;
+  s->start.Ea[3] = 1.0;
+  s->start.Tm[3] = 300.0;
+  s->start.Jm[3] = 1e-12;
   s->fit.Chi = 3.25e-14;
   s->fit.Eafit[1] = 0.7512345;
   s->fit.sEa[1] = 0.00123;
@@ -66,11 +67,11 @@ std::unique_ptr<State> peaks24() {
 
 TEST(Varnel2ScreenTable, RowsAreJoinedWithoutTheLastLineEnd) {
   State s;
-  s.Nout = 800;
+  s.display.Nout = 800;
   auto text = table2text(s);
   EXPECT_EQ(text.size(), size_t(800 * 30 - 2));
   EXPECT_EQ(text.substr(0, 30), "   1     0.000   0.00000E+00\r\n");
-  s.Nout = 0;
+  s.display.Nout = 0;
   EXPECT_EQ(table2text(s), "");
 
   auto p = peaks24();
@@ -88,13 +89,13 @@ TEST(Varnel2ScreenTable, Table3HeaderAndDialogByNumberOfPeaks) {
     int dialog, headerfield, rowsfield;
   };
   const Case cases[] = {
-      {1, {3}, "      Nr       T [K]     Ja3 [A/cm2]  ", 111, 1080, 1081},
-      {2, {2, 4}, "      Nr       T [K]     Ja2 [A/cm2]     Ja4 [A/cm2]", 110, 1071, 1077},
+      {1, {3}, "      Nr       T [K]     Ja3 [A/cm2]  ", V2_DLG_TABLE3_1, V2_TABLE3_1_HEADER, V2_TABLE3_1_ROWS},
+      {2, {2, 4}, "      Nr       T [K]     Ja2 [A/cm2]     Ja4 [A/cm2]", V2_DLG_TABLE3_2, V2_TABLE3_2_HEADER, V2_TABLE3_2_ROWS},
       {3, {1, 2, 4},
-       "      Nr       T [K]     Ja1 [A/cm2]     Ja2 [A/cm2]     Ja4 [A/cm2]", 102, 1078, 1072},
+       "      Nr       T [K]     Ja1 [A/cm2]     Ja2 [A/cm2]     Ja4 [A/cm2]", V2_DLG_TABLE3_3, V2_TABLE3_3_HEADER, V2_TABLE3_3_ROWS},
       {4, {1, 2, 3, 4},
-       "      Nr       T [K]     Ja1 [A/cm2]     Ja2 [A/cm2]     Ja3 [A/cm2]     Ja4 [A/cm2]", 103,
-       1001, 1079},
+       "      Nr       T [K]     Ja1 [A/cm2]     Ja2 [A/cm2]     Ja3 [A/cm2]     Ja4 [A/cm2]", V2_DLG_TABLE3_4,
+       V2_TABLE3_4_HEADER, V2_TABLE3_4_ROWS},
       {0, {}, "", 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -137,15 +138,15 @@ TEST_F(Varnel2Reports, ParameterReportForFileAndPrinter) {
   s->dataname = std::string(70, 'd');
   s->Nin = 381;
   s->area = 0.785;
-  s->tfmin = 215.0;
-  s->tfmax = 310.0;
-  s->tdmin = 215.0;
-  s->tdmax = 310.0;
-  s->QEa = 1.2;
-  s->QTm = 1.05;
-  s->QJm = 1.5;
-  s->Del = 0.1;
-  s->Ldiv = 3;
+  s->fitrange.tfmin = 215.0;
+  s->fitrange.tfmax = 310.0;
+  s->display.tdmin = 215.0;
+  s->display.tdmax = 310.0;
+  s->fitsettings.QEa = 1.2;
+  s->fitsettings.QTm = 1.05;
+  s->fitsettings.QJm = 1.5;
+  s->fitsettings.Del = 0.1;
+  s->fitsettings.Ldiv = 3;
   const auto file = written(paramreport(*s, OutputVariant::file));
   const std::vector<std::string> want = {
       "",
@@ -259,7 +260,7 @@ TEST_F(Varnel2Reports, TableFilesHoldTheStartValueCurves) {
   EXPECT_EQ(t3[3], " 251.000  2.01000E-12  4.01000E-12");
   fs::remove(file_);
   State none;
-  none.Nout = 3;
+  none.display.Nout = 3;
   const auto empty = written(table3lines(none));
   EXPECT_TRUE(empty.empty());
 }

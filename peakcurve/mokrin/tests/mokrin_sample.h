@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "analysis/var.h"
-#include "text/cp1250.h"
 #include "peakcurve/mokrin/mokrin_state.h"
+#include "text/cp1250.h"
+#include "tools/testkit/textlines.h"
 
 namespace tsd::mokrin::test {
 
@@ -31,10 +32,6 @@ inline State examplestate(Variant v, int nout) {
 }
 
 // Code page 1250 texts as UTF-8, for readable expectations.
-inline std::vector<std::string> utf8(const std::vector<std::string>& v) {
-  std::vector<std::string> r;
-  for (const std::string& s : v) r.push_back(text::utf8_from_cp1250(s));
-  return r;
-}
+using testkit::utf8texts;
 
 }  // namespace tsd::mokrin::test

@@ -62,7 +62,7 @@ bool pointer_position(void* p, POINT* screen, bool* left_held) {
   int x = 0, y = 0;
   if (!sdl::x11_pointer(s->x11, s->windows.empty() ? nullptr : s->windows.begin()->second.sdl, &x, &y, left_held))
     *left_held = (SDL_GetGlobalMouseState(&x, &y) & SDL_BUTTON_LMASK) != 0;
-  *screen = POINT{x, y};
+  *screen = sdl::to_program(s->scale, POINT{.x = x, .y = y});
   return true;
 }
 
@@ -97,8 +97,15 @@ bool sdl_backend_create(DisplayBackend* out, std::string* why) {
   if (s->x11) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0) {
-    s->screen_w = mode.w;
-    s->screen_h = mode.h;
+    // On a screen whose desktop asks for large pixels every window is
+    // shown larger by a whole factor; the program sees a screen that much
+    // smaller.
+    std::string warning;
+    s->scale.factor = sdl::choose_scale(std::getenv("TSD_SCALE"), std::getenv("GDK_SCALE"), sdl::x11_resources(),
+                                        mode.w, mode.h, &warning);
+    if (!warning.empty()) std::fprintf(stderr, "display: %s\n", warning.c_str());
+    s->screen_w = sdl::to_program(s->scale, mode.w);  // whole program pixels: all of it on the screen
+    s->screen_h = sdl::to_program(s->scale, mode.h);
     int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
     s->bits = bits >= 24 ? 32 : bits;
   }

@@ -1,6 +1,7 @@
 // Host events to input events: keys (with the typed character attached
 // when the host sends it right behind its key), text, the mouse, and what
-// the host does to a window (close, expose, resize, move).
+// the host does to a window (close, expose, resize, move). Places and
+// sizes are taken to program pixels.
 #include "platform/display/sdl/sdl_state.h"
 #include "platform/user/user_constants.h"
 #include "text/cp1250.h"
@@ -61,7 +62,7 @@ void mouse_event(State* s, InputKind kind, HWND window, int x, int y, int button
   e.kind = kind;
   e.window = window;
   if (!e.window) return;
-  e.pos = POINT{x, y};
+  e.pos = to_program(s->scale, POINT{.x = x, .y = y});
   e.button = button == SDL_BUTTON_RIGHT ? 3 : button == SDL_BUTTON_MIDDLE ? 2 : 1;
   e.mods = current_mods(s);
   hooks.deliver(e);
@@ -101,13 +102,12 @@ void window_event(State* s, const SDL_WindowEvent& w, const DesktopHooks& hooks)
     }
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       e.kind = InputKind::host_resize;
-      e.rect.right = w.data1;
-      e.rect.bottom = w.data2;
+      e.rect = to_program(s->scale, RECT{.left = 0, .top = 0, .right = w.data1, .bottom = w.data2});
       break;
     case SDL_WINDOWEVENT_MOVED:
       e.kind = InputKind::host_move;
-      e.rect.left = w.data1;
-      e.rect.top = w.data2;
+      e.rect.left = to_program(s->scale, w.data1);
+      e.rect.top = to_program(s->scale, w.data2);
       break;
     default:
       return;

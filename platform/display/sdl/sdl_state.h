@@ -1,7 +1,8 @@
 // State of the SDL backend shared by its files: one host window per
 // top-level window. Our frame is drawn by us, so each host window is
-// borderless and exactly as large as the window's outer rectangle; host
-// mouse positions are then frame-relative as they are.
+// borderless and exactly as large as the window's outer rectangle (times
+// the scale factor); host mouse positions are then frame-relative once
+// they are taken to program pixels (sdl_scale.h).
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/display/backend.h"
+#include "platform/display/sdl/sdl_scale.h"
 
 namespace plat::sdl {
 
@@ -28,9 +30,10 @@ struct HostWindow {
   // by a fingerprint of each row instead.
   int put_straight = -1;
   std::vector<std::uint64_t> row_prints;
-  // Where we last asked the host to put the window. SDL's own idea of the
-  // place follows the host's reports, which may be of an earlier request
-  // still (a quick drag asks for a place before the last one is reported).
+  // Where we last asked the host to put the window (host pixels). SDL's own
+  // idea of the place follows the host's reports, which may be of an
+  // earlier request still (a quick drag asks for a place before the last
+  // one is reported).
   SDL_Rect asked{0, 0, 0, 0};
 };
 
@@ -39,7 +42,10 @@ struct XlibCalls;  // sdl_x11_host.cpp
 struct State {
   std::map<HWND, HostWindow> windows;
   std::map<Uint32, HWND> by_id;
-  int screen_w = 1024, screen_h = 768, bits = 32;
+  // Host pixels per program pixel, across and down.
+  Scale scale;
+  std::vector<std::uint32_t> scaled;  // pixels on their way to the host, scaled (kept for the next present)
+  int screen_w = 1024, screen_h = 768, bits = 32;  // program pixels
   std::map<int, SDL_Cursor*> cursors;  // system cursors made so far
   HWND active = nullptr;  // the window that holds the host's keyboard focus
   // When one of our host windows last gained the keyboard, while nothing
@@ -89,12 +95,20 @@ bool x11_managed(const XlibCalls* x, SDL_Window* any);
 // Stacks the windows as given, front first (only where nothing manages them).
 void x11_restack(const XlibCalls* x, SDL_Window* const* front_to_back, int count);
 bool x11_right_alt_is_altgr(const XlibCalls* x, SDL_Window* any);
+// A block of 0x00RRGGBB pixels: `height` rows of `width`, `stride` pixels
+// from the start of one row to the next.
+struct HostPixels {
+  const std::uint32_t* data = nullptr;
+  int stride = 0;
+  int width = 0;
+  int height = 0;
+};
 // Whether the window takes our 0x00RRGGBB pixels as they are (a 24-bit
-// true-colour window with 32-bit pixels); then x11_put sends the rows
-// [top, bottom) of a surface as large as the window straight to it, and
-// x11_flush sends what was put.
+// true-colour window with 32-bit pixels); then x11_put sends a block of
+// them straight to it, its top-left corner at (x, y) of the window (host
+// pixels), and x11_flush sends what was put.
 bool x11_can_put(const XlibCalls* x, SDL_Window* window);
-void x11_put(const XlibCalls* x, SDL_Window* window, const Surface& s, int top, int bottom);
+void x11_put(const XlibCalls* x, SDL_Window* window, const HostPixels& block, int x_at, int y_at);
 void x11_flush(const XlibCalls* x, SDL_Window* any);
 // Where the pointer is on the screen of `any` now, asked of the server
 // (false off X11).

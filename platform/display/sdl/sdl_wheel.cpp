@@ -14,7 +14,7 @@ void wheel_event(State* s, const SDL_MouseWheelEvent& w, const DesktopHooks& hoo
   e.window = it->second;
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);  // relative to the window that has the mouse
-  e.pos = POINT{x, y};
+  e.pos = to_program(s->scale, POINT{.x = x, .y = y});
   e.wheel = notches * 120;
   SDL_Keymod m = SDL_GetModState();
   if (m & KMOD_SHIFT) e.mods |= kModShift;

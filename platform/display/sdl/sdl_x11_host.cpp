@@ -194,33 +194,33 @@ bool x11_can_put(const XlibCalls* x, SDL_Window* window) {
   return fits;
 }
 
-void x11_put(const XlibCalls* x, SDL_Window* window, const Surface& s, int top, int bottom) {
-  if (!x || top >= bottom) return;
+void x11_put(const XlibCalls* x, SDL_Window* window, const HostPixels& block, int x_at, int y_at) {
+  if (!x || block.width <= 0 || block.height <= 0) return;
   Host h = host_of(window);
   if (!h.display) return;
-  // An image over the surface's own pixels: whole rows are sent from them
-  // as they are, with no copy on our side.
+  // An image over the block's own pixels: they are sent as they are, with
+  // no copy on our side.
   XImage img;
   std::memset(&img, 0, sizeof img);
-  img.width = s.width;
-  img.height = s.height;
+  img.width = block.stride;
+  img.height = block.height;
   img.format = ZPixmap;
-  img.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(s.pixels.data()));
+  img.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(block.data));
   const std::uint32_t one = 1;
   img.byte_order = *reinterpret_cast<const unsigned char*>(&one) ? LSBFirst : MSBFirst;  // ours; Xlib swaps for the server
   img.bitmap_unit = 32;
   img.bitmap_bit_order = img.byte_order;
   img.bitmap_pad = 32;
   img.depth = 24;
-  img.bytes_per_line = s.width * 4;
+  img.bytes_per_line = block.stride * 4;
   img.bits_per_pixel = 32;
   img.red_mask = 0xff0000;
   img.green_mask = 0xff00;
   img.blue_mask = 0xff;
   if (!x->init_image(&img)) return;
   GC gc = DefaultGC(h.display, DefaultScreen(h.display));
-  x->put_image(h.display, h.window, gc, &img, 0, top, 0, top, static_cast<unsigned>(s.width),
-               static_cast<unsigned>(bottom - top));
+  x->put_image(h.display, h.window, gc, &img, 0, 0, x_at, y_at, static_cast<unsigned>(block.width),
+               static_cast<unsigned>(block.height));
 }
 
 bool x11_pointer(const XlibCalls* x, SDL_Window* any, int* screen_x, int* screen_y, bool* left_held) {
