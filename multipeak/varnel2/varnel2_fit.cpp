@@ -33,13 +33,16 @@ void fitrequest(State& s) {
       fitcompute(s.start.peakon, s.fitsettings.Ldiv, s.fitsettings.Del, s.display.Nout, s.curves, s.fit);
   wdialogunload();
 
-  enablefitmenus(s);
-  s.fitted = 1;
-  replot(s);
-
   // The minimiser refuses a box whose lower bound lies above its upper one
   // (a start value that is not positive), and a sum of squares that is not a
-  // number fits nothing; then the results are still those of the last fit.
+  // number fits nothing; then the results, the menus that show them and the
+  // graph are still those of the last fit.
+  if (outcome == kFitDone || outcome == kFitNotInverted) {
+    enablefitmenus(s);
+    s.fitted = 1;
+  }
+  replot(s);
+
   if (outcome == kFitNotMinimised) {
     errorbox(cp("Minimalizacja nie została wykonana: dolna granica parametru leży powyżej "
                 "górnej (wartości startowe muszą być dodatnie)"));

@@ -1,6 +1,9 @@
 #include "multipeak/varnel2/varnel2_output.h"
 
+#include <cmath>
+
 #include "analysis/conversions.h"
+#include "analysis/finite.h"
 #include "analysis/var.h"
 #include "resources/varnel2/varnel2_ids.h"
 #include "runtime/format.h"
@@ -44,12 +47,16 @@ std::string tablerows(int nrows, const double* x, const double* const* y, int k)
   out.reserve(size_t(nrows) * size_t(16 + 14 * k));
   std::string row;
   FormatItem items[6] = {0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  int shown = 0;
   for (int i = 1; i <= nrows; ++i) {
+    double values[kMaxPeaks];
+    for (int c = 0; c < k; ++c) values[c] = y[c][i - 1];
+    if (!allfinite(std::span<const double>(values, size_t(k)))) continue;
     items[0] = FormatItem(i);
     items[1] = FormatItem(x[i - 1]);
-    for (int c = 0; c < k; ++c) items[2 + c] = FormatItem(y[c][i - 1]);
+    for (int c = 0; c < k; ++c) items[2 + c] = FormatItem(values[c]);
     runtime::format_record(kFormats[k - 1], std::span<const FormatItem>(items, size_t(2 + k)), row);
-    if (i > 1) out += "\r\n";
+    if (shown++ > 0) out += "\r\n";
     out += row;
   }
   return out;
@@ -154,18 +161,35 @@ std::vector<std::string> resultreport(const State& s, OutputVariant variant) {
     if (s.start.peakon[k - 1] != 1) continue;
     const int e = k - 1;
     f.add("(A)", {peakline(k)});
-    f.add("(A,F8.5,A,F8.5,A)",
-            {" Energia aktywacji Ea       =", r.Eafit[e], " eV        +-", r.sEa[e], " eV"});
-    f.add("(A,F8.3,A,F8.3,A)",
-            {" Maksymalna temperatura Tm  =", r.Tmfit[e], " K         +-", r.sTm[e], " K"});
-    f.add("(A,1P,E12.5,A,E9.2,A)",
-            {cp(" Maksymalna gęst. prądu Jm  ="),
-             r.Jmfit[e], " A/cm2 +-", r.sJm[e], " A/cm2"});
-    f.add("(A,1P,E12.5,A,E9.2,A)",
-            {cp(" Czynnik przedwykł. tau0    ="),
-             r.tau0[e], " s     +-", r.stau0[e], " s"});
-    f.add("(A,1P,E12.5,A,E9.2,A)",
-            {" Polaryzacja nasycenia P0   =", r.P0[e], " C/cm2 +-", r.sP0[e], " C/cm2"});
+    // A value with its error, or alone when the error is not a number.
+    struct Line {
+      const char* label;
+      double value, error;
+      const char* withformat;  // the value, "+-" and the error
+      const char* aloneformat;
+      const char* unit;        // " eV", " K", ...
+      const char* between;     // what stands between the value and the error
+    };
+    const Line lines[5] = {
+        {" Energia aktywacji Ea       =", r.Eafit[e], r.sEa[e], "(A,F8.5,A,F8.5,A)", "(A,F8.5,A)", " eV",
+         " eV        +-"},
+        {" Maksymalna temperatura Tm  =", r.Tmfit[e], r.sTm[e], "(A,F8.3,A,F8.3,A)", "(A,F8.3,A)", " K",
+         " K         +-"},
+        {" Maksymalna gęst. prądu Jm  =", r.Jmfit[e], r.sJm[e], "(A,1P,E12.5,A,E9.2,A)", "(A,1P,E12.5,A)", " A/cm2",
+         " A/cm2 +-"},
+        {" Czynnik przedwykł. tau0    =", r.tau0[e], r.stau0[e], "(A,1P,E12.5,A,E9.2,A)", "(A,1P,E12.5,A)", " s",
+         " s     +-"},
+        {" Polaryzacja nasycenia P0   =", r.P0[e], r.sP0[e], "(A,1P,E12.5,A,E9.2,A)", "(A,1P,E12.5,A)", " C/cm2",
+         " C/cm2 +-"},
+    };
+    for (const Line& l : lines) {
+      const std::string label = cp(l.label);
+      if (std::isfinite(l.error)) {
+        f.add(l.withformat, {label, l.value, l.between, l.error, l.unit});
+      } else {
+        f.add(l.aloneformat, {label, l.value, l.unit});
+      }
+    }
   }
   return f.take();
 }
@@ -177,7 +201,9 @@ std::vector<std::string> table1lines(const State& s) {
   ReportLines f;
   f.add("(/,A)", {"  T [K]    Jd [A/cm2]"});
   const int n = rows_of(s.Nin, ArraysRecord::capacity);
-  for (int i = 0; i < n; ++i) f.add("(F8.3,1P,E13.5)", {arrays.T[i], arrays.J[i]});
+  for (int i = 0; i < n; ++i) {
+    if (allfinite({arrays.J[i]})) f.add("(F8.3,1P,E13.5)", {arrays.T[i], arrays.J[i]});
+  }
   return f.take();
 }
 
@@ -185,7 +211,9 @@ std::vector<std::string> table2lines(const State& s) {
   ReportLines f;
   f.add("(/,A)", {"  T [K]    Ja [A/cm2]"});
   const int n = rows_of(s.display.Nout, CurveArray::rows);
-  for (int i = 0; i < n; ++i) f.add("(F8.3,1P,E13.5)", {s.curves.col[0][i], s.curves.col[5][i]});
+  for (int i = 0; i < n; ++i) {
+    if (allfinite({s.curves.col[5][i]})) f.add("(F8.3,1P,E13.5)", {s.curves.col[0][i], s.curves.col[5][i]});
+  }
   return f.take();
 }
 
@@ -206,8 +234,11 @@ std::vector<std::string> table3lines(const State& s) {
   const int n = rows_of(s.display.Nout, CurveArray::rows);
   FormatItem items[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
   for (int i = 0; i < n; ++i) {
+    double values[kMaxPeaks];
+    for (int j = 0; j < m; ++j) values[j] = y[j][i];
+    if (!allfinite(std::span<const double>(values, size_t(m)))) continue;
     items[0] = FormatItem(s.curves.col[0][i]);
-    for (int j = 0; j < m; ++j) items[1 + j] = FormatItem(y[j][i]);
+    for (int j = 0; j < m; ++j) items[1 + j] = FormatItem(values[j]);
     f.add(kFormats[m - 1], std::span<const FormatItem>(items, size_t(1 + m)));
   }
   return f.take();

@@ -1,5 +1,6 @@
 #include "multipeak/varnel2/varnel2_results.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,11 @@ void showresults(const State& s) {
     int q = 0;
     for (const ResultField& f : kResultFields) {
       ids.push_back(f.ids[k - 1]);
-      texts.push_back(s.start.peakon[k - 1] == 1 ? realfield(resultvalue(s.fit, q, k), f.format, f.length)
-                                           : blank_text(kFieldTextLength));
+      // A standard error that is not a number (the curvature matrix could
+      // not be inverted) leaves its field blank, as a peak not fitted does.
+      const double v = resultvalue(s.fit, q, k);
+      texts.push_back(s.start.peakon[k - 1] == 1 && std::isfinite(v) ? realfield(v, f.format, f.length)
+                                                              : blank_text(kFieldTextLength));
       ++q;
     }
   }

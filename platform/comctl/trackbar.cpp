@@ -15,6 +15,7 @@ using namespace ctl;
 struct Trackbar {
   int lo = 0, hi = 100, pos = 0;
   int line = 1, page = 20, tic_freq = 1;
+  bool page_set = false;  // the program chose the page: a new range keeps it
   int sel_start = 0, sel_end = 0;
   bool dragging = false;
   bool paging = false;  // the button went down on the channel
@@ -72,6 +73,14 @@ bool set_pos(HWND h, Trackbar* t, int v) {
   t->pos = std::clamp(v, t->lo, std::max(t->lo, t->hi));
   if (t->pos != old) redraw(h);
   return t->pos != old;
+}
+
+// A new range: the position is kept inside it and, until the program sets a
+// page of its own, a page is a fifth of the range (at least one step).
+void range_changed(HWND h, Trackbar* t) {
+  if (!t->page_set) t->page = std::max(1, static_cast<int>((static_cast<long long>(t->hi) - t->lo) / 5));
+  set_pos(h, t, t->pos);
+  redraw(h);
 }
 
 void notify(HWND h, int code, int pos) {
@@ -222,18 +231,15 @@ LRESULT trackbar_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case TBM_SETRANGE:
       t->lo = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lp)));
       t->hi = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lp)));
-      set_pos(h, t, t->pos);
-      redraw(h);
+      range_changed(h, t);
       return 0;
     case TBM_SETRANGEMIN:
       t->lo = static_cast<int>(lp);
-      set_pos(h, t, t->pos);
-      redraw(h);
+      range_changed(h, t);
       return 0;
     case TBM_SETRANGEMAX:
       t->hi = static_cast<int>(lp);
-      set_pos(h, t, t->pos);
-      redraw(h);
+      range_changed(h, t);
       return 0;
     case TBM_SETSEL:
       t->sel_start = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lp)));
@@ -261,6 +267,7 @@ LRESULT trackbar_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case TBM_SETPAGESIZE: {
       int old = t->page;
       t->page = static_cast<int>(lp);
+      t->page_set = true;
       return old;
     }
     case TBM_GETPAGESIZE: return t->page;

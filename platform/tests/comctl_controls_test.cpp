@@ -1,6 +1,7 @@
 // The trackbar, the up-down control and the tab control: their messages
 // set and read back, and scripted keys and clicks that change them with the
 // notifications their parent expects.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ TEST_F(ComctlTest, TrackbarRangePositionAndSteps) {
   EXPECT_EQ(SendMessageA(tb, TBM_GETPOS, 0, 0), 40) << "cut to the maximum";
   SendMessageA(tb, TBM_SETPOS, TRUE, -99);
   EXPECT_EQ(SendMessageA(tb, TBM_GETPOS, 0, 0), -10) << "cut to the minimum";
-  EXPECT_EQ(SendMessageA(tb, TBM_SETPAGESIZE, 0, 7), 20) << "previous page size";
+  EXPECT_EQ(SendMessageA(tb, TBM_SETPAGESIZE, 0, 7), 10) << "previous page size: a fifth of -10..40";
   EXPECT_EQ(SendMessageA(tb, TBM_SETLINESIZE, 0, 2), 1) << "previous line size";
   EXPECT_EQ(SendMessageA(tb, TBM_GETPAGESIZE, 0, 0), 7);
   EXPECT_EQ(SendMessageA(tb, TBM_GETLINESIZE, 0, 0), 2);
@@ -104,6 +105,43 @@ TEST_F(ComctlTest, TrackbarRangePositionAndSteps) {
   EXPECT_EQ(SendMessageA(tb, TBM_GETSELEND, 0, 0), 0);
   EXPECT_TRUE(told().empty()) << "messages notify nothing: " << joined(told());
   EXPECT_EQ(SendMessageA(tb, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
+  DestroyWindow(f);
+}
+
+TEST_F(ComctlTest, TrackbarDefaultPageIsAFifthOfTheRangeUntilTheProgramSetsOne) {
+  use_script("");
+  HWND f = frame();
+  struct Case {
+    const char* what;
+    int lo, hi;
+    bool by_ends;  // TBM_SETRANGEMIN and TBM_SETRANGEMAX rather than TBM_SETRANGE
+    int page;
+  } cases[] = {
+      {"0..100, the initial range", 0, 100, false, 20}, {"0..50", 0, 50, false, 10},
+      {"0..1000 by its ends", 0, 1000, true, 200},     {"-10..40", -10, 40, false, 10},
+      {"a range below five steps", 0, 3, true, 1},      {"an empty range", 7, 7, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND tb = control("msctls_trackbar32", 0, f, 10, 10, 10, 200, 30);
+    if (c.by_ends) {
+      SendMessageA(tb, TBM_SETRANGEMIN, FALSE, c.lo);
+      SendMessageA(tb, TBM_SETRANGEMAX, TRUE, c.hi);
+    } else {
+      SendMessageA(tb, TBM_SETRANGE, TRUE, MAKELPARAM(c.lo, c.hi));
+    }
+    EXPECT_EQ(SendMessageA(tb, TBM_GETPAGESIZE, 0, 0), c.page);
+    // PageDown from the lower end moves by that page.
+    SendMessageA(tb, TBM_SETPOS, TRUE, c.lo);
+    SendMessageA(tb, WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(SendMessageA(tb, TBM_GETPOS, 0, 0), std::min(c.lo + c.page, c.hi));
+    DestroyWindow(tb);
+  }
+  HWND tb = control("msctls_trackbar32", 0, f, 10, 10, 10, 200, 30);
+  SendMessageA(tb, TBM_SETPAGESIZE, 0, 7);
+  SendMessageA(tb, TBM_SETRANGE, TRUE, MAKELPARAM(0, 1000));
+  SendMessageA(tb, TBM_SETRANGEMAX, TRUE, 2000);
+  EXPECT_EQ(SendMessageA(tb, TBM_GETPAGESIZE, 0, 0), 7) << "the program's page outlives a new range";
   DestroyWindow(f);
 }
 
@@ -152,7 +190,7 @@ TEST_F(ComctlTest, TrackbarKeyPositionsAndVerticalCodes) {
       break;
     }
   }
-  EXPECT_EQ(before_end, 22) << "two lines and a page";
+  EXPECT_EQ(before_end, 12) << "two lines and a page, a fifth of 0..50";
   ASSERT_TRUE(IsWindow(f));
   told().clear();
   SendMessageA(vt, WM_KEYDOWN, VK_DOWN, 0);

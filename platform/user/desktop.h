@@ -83,6 +83,8 @@ struct plat::Window {
   bool destroying = false;
   bool created = false;  // WM_CREATE has returned
   bool restore_maximized = false;  // minimised from the maximised state
+  // Whether the host was last told (or told us) the window is maximised.
+  bool host_maximised = false;
 };
 
 namespace plat {
@@ -275,6 +277,14 @@ inline DWORD private_bits(unsigned mods, int ch) {
   if (ch >= 0) v |= kPrivHasChar | static_cast<DWORD>(ch & 0xff);
   return v;
 }
+
+// ---- The screen (sysinfo.cpp, geometry.cpp)
+// The work area as the host gives it, cut to the screen (the whole screen
+// when the host gives none that can hold a window).
+RECT work_area();
+// The screen's size or its work area changed: maximised windows fill the
+// new work area, and every window with a caption is kept inside it.
+void follow_screen_change();
 
 // Free the records of destroyed windows once no window procedure runs.
 void free_graveyard();

@@ -272,6 +272,18 @@ void take_host_geometry(HWND w, const InputEvent& e) {
   if (elsewhere) tell_host_geometry(w);
 }
 
+// The host's window manager maximised the window, or took it back from
+// maximised: the window takes that state as the program's own maximise box
+// would give it, and the host, which did it already, is not asked again
+// (its report of the place follows).
+void take_host_state(HWND w, bool maximised) {
+  if (IsIconic(w) || (IsZoomed(w) != FALSE) == maximised) return;
+  w->placed_by_host = true;
+  w->host_maximised = maximised;
+  ShowWindow(w, maximised ? SW_MAXIMIZE : SW_RESTORE);
+  if (IsWindow(w)) w->placed_by_host = false;
+}
+
 void deliver(const InputEvent& e) { desktop().input.push_back(e); }
 
 HWND hook_active() { return desktop().active; }
@@ -334,6 +346,11 @@ void route_event(const InputEvent& e) {
     case InputKind::host_restore:
       if (HWND w = host_target(e); w && IsIconic(w)) ShowWindow(w, SW_RESTORE);
       break;
+    case InputKind::host_maximise:
+    case InputKind::host_unmaximise:
+      if (HWND w = host_target(e); w && is_top_level(w)) take_host_state(w, e.kind == InputKind::host_maximise);
+      break;
+    case InputKind::screen_changed: follow_screen_change(); break;
     case InputKind::host_close:
       if (HWND w = host_target(e)) PostMessageA(w, WM_CLOSE, 0, 0);
       break;

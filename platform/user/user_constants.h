@@ -343,6 +343,9 @@ inline constexpr int COLOR_INFOTEXT = 23;
 inline constexpr int COLOR_INFOBK = 24;
 inline constexpr int COLOR_COUNT = 25;
 
+// ---- SystemParametersInfoA ------------------------------------------------
+inline constexpr UINT SPI_GETWORKAREA = 0x0030;  // pv: RECT*, the work area in screen coordinates
+
 // ---- MessageBeep ---------------------------------------------------------
 inline constexpr UINT MB_OK = 0x00000000;
 inline constexpr UINT MB_ICONHAND = 0x00000010;

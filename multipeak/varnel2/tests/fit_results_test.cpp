@@ -217,5 +217,46 @@ TEST(Varnel2Fit, AFitThatCannotBeCompletedSaysSo) {
       << "the last results stay";
 }
 
+// Data heated from above every measured temperature (T0 400 K) give start
+// curves that are not numbers, and a fit of them none either: a failure
+// with its box. The result menus stay as they were, greyed before any fit,
+// else with the last fit's results; no table or report shows a value that
+// is not a number.
+TEST(Varnel2Fit, AFitWhoseResultsAreNotNumbersChangesNothing) {
+  const std::string dir = workdir();
+  testkit::writefile(dir + "/hot.dat", testkit::withline(testkit::readfile(dir + "/sample.dat"), 1,
+                                                         "381 0.0500 400.00 0.7850"));
+  const std::string failed = "Wyniki obliczeń nie są liczbami skończonymi";
+  const std::string loadhot = "menu V2_CM_DATA\nfile \"hot.dat\"\n";
+
+  // No fit before: "Wyniki obliczeń" is still greyed, choosing it gives no
+  // command and the menu is left with Escape.
+  auto r = runin("varnel2", dir, loadhot + "menu V2_CM_FIT\nmsgbox OK\nmenu V2_CM_RESULTS\nkey Escape\n");
+  ASSERT_EQ(r.exitcode, 0) << describe(r);
+  EXPECT_EQ(boxtexts(r.log, "Błąd"), std::vector<std::string>{failed}) << describe(r);
+  EXPECT_EQ(r.log.find("menu command: " + std::to_string(V2_CM_RESULTS)), std::string::npos) << describe(r);
+
+  // After a fit of the sample: its results stay, in the dialog and the
+  // report; the tables of the curves that are not numbers have no rows.
+  std::string saves;
+  for (const char* command : {"V2_CM_SAVE_RESULTS", "V2_CM_SAVE_TABLE2", "V2_CM_SAVE_TABLE3"}) {
+    saves += std::string("menu ") + command + "\nfile \"out.txt\"\nmsgbox OK\n";
+  }
+  r = runin("varnel2", dir, std::string(kLoad) + "menu V2_CM_FIT\nmenu V2_CM_RESULTS\nbutton 1\n" +
+                                "menu V2_CM_SAVE_RESULTS\nfile \"before.txt\"\nmsgbox OK\n" + loadhot +
+                                "menu V2_CM_FIT\nmsgbox OK\nmenu V2_CM_RESULTS\nbutton 1\nmenu V2_CM_TABLE2\nbutton 1\n" +
+                                saves);
+  ASSERT_EQ(r.exitcode, 0) << describe(r);
+  EXPECT_EQ(boxtexts(r.log, "Błąd"), std::vector<std::string>{failed}) << describe(r);
+  EXPECT_EQ(dialogline(r.log, "Wyniki obliczeń", 1), dialogline(r.log, "Wyniki obliczeń", 2)) << "the last results stay";
+  const std::string out = testkit::readfile(dir + "/out.txt");
+  const std::string before = testkit::readfile(dir + "/before.txt");
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(out, before + "\n  T [K]    Ja [A/cm2]\n\n  T [K]   Ja1 [A/cm2]  Ja2 [A/cm2]\n");
+  const std::string table2 = dialogline(r.log, "Tabela 2");
+  ASSERT_FALSE(table2.empty()) << describe(r);
+  EXPECT_EQ(table2.find("NaN"), std::string::npos) << table2.substr(0, 300);
+}
+
 }  // namespace
 }  // namespace tsd::varnel2

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -218,6 +219,36 @@ TEST_F(Varnel2Reports, ResultReportOfTheEnabledPeaks) {
   EXPECT_EQ(testkit::labelled(prn, " Srednie odchyl. kwadr. Chi"), " Srednie odchyl. kwadr. Chi = 3.25000E-14 A/cm2");
   EXPECT_EQ(testkit::labelled(prn, " Czynnik przedwykl. tau0"),
             " Czynnik przedwykl. tau0    = 1.50000E-10 s     +- 2.00E-11 s");
+}
+
+// Errors that are not numbers (a curvature matrix that could not be
+// inverted) leave their lines without "+-"; a table row with a value that
+// is not a number is left out, on the screen and in the file.
+TEST_F(Varnel2Reports, NoValueThatIsNotANumberIsWritten) {
+  auto s = peaks24();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  s->fit.sEa[1] = s->fit.sTm[1] = s->fit.sJm[1] = s->fit.stau0[1] = s->fit.sP0[1] = nan;
+  const auto lines = written(resultreport(*s, OutputVariant::file));
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[4], " Energia aktywacji Ea       = 0.75123 eV");
+  EXPECT_EQ(lines[5], " Maksymalna temperatura Tm  = 281.250 K");
+  EXPECT_EQ(lines[6], " Maksymalna gęst. prądu Jm  = 2.50000E-12 A/cm2");
+  EXPECT_EQ(lines[7], " Czynnik przedwykł. tau0    = 1.50000E-10 s");
+  EXPECT_EQ(lines[8], " Polaryzacja nasycenia P0   = 1.25000E-09 C/cm2");
+  fs::remove(file_);
+
+  s->curves.col[2][1] = nan;                                       // start curve of peak 2, row 2
+  s->curves.col[5][0] = std::numeric_limits<double>::infinity();   // start sum, row 1
+  s->curves.col[9][2] = nan;                                       // fitted peak 4, row 3
+  const auto t2 = written(table2lines(*s));
+  ASSERT_EQ(t2.size(), 4u);
+  EXPECT_EQ(t2[2], " 251.000  5.01000E-12");
+  fs::remove(file_);
+  const auto t3 = written(table3lines(*s));
+  ASSERT_EQ(t3.size(), 4u);
+  EXPECT_EQ(t3[2], " 250.000  2.00000E-12  4.00000E-12");
+  EXPECT_EQ(t3[3], " 252.000  2.02000E-12  4.02000E-12");
+  EXPECT_EQ(table3text(*s), "   1   250.000   7.00000E-12   9.00000E-12\r\n   2   251.000   7.01000E-12   9.01000E-12");
 }
 
 TEST_F(Varnel2Reports, TableFilesHoldTheStartValueCurves) {

@@ -128,7 +128,7 @@ int entry_at(HWND h, ListBox* l, POINT pt) {
   return i < static_cast<int>(l->list.items.size()) ? i : -1;
 }
 
-// ---- Messages, by kind ---------------------------------------------------
+// ---- Mouse and keyboard ----------------------------------------------------
 
 LRESULT button_down(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
   SetFocus(h);
@@ -184,23 +184,19 @@ LRESULT mouse_move(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
   return 0;
 }
 
-LRESULT mouse_message(HWND h, ListBox* l, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_LBUTTONDOWN: return button_down(h, l, wp, lp);
-    case WM_LBUTTONDBLCLK: return double_click(h, l, wp, lp);
-    case WM_MOUSEMOVE: return mouse_move(h, l, wp, lp);
-    case WM_LBUTTONUP:
-      l->vs.dragging = false;
-      l->selecting = false;
-      if (GetCapture() == h) ReleaseCapture();
-      return 0;
-    default:  // WM_MOUSEWHEEL
-      update_scroll(h, l);
-      l->vs.first -= 3 * static_cast<short>(HIWORD(wp)) / 120;
-      l->vs.clamp();
-      redraw(h);
-      return 0;
-  }
+LRESULT button_up(HWND h, ListBox* l) {
+  l->vs.dragging = false;
+  l->selecting = false;
+  if (GetCapture() == h) ReleaseCapture();
+  return 0;
+}
+
+LRESULT wheel(HWND h, ListBox* l, WPARAM wp) {
+  update_scroll(h, l);
+  l->vs.first -= 3 * static_cast<short>(HIWORD(wp)) / 120;
+  l->vs.clamp();
+  redraw(h);
+  return 0;
 }
 
 LRESULT key_message(HWND h, ListBox* l, UINT msg, WPARAM wp, LPARAM lp) {
@@ -253,116 +249,119 @@ LRESULT char_message(HWND h, ListBox* l, WPARAM wp) {
   return 0;
 }
 
-// The entries: adding, removing, reading them and their data.
-LRESULT entry_message(HWND h, ListBox* l, UINT msg, WPARAM wp, LPARAM lp) {
-  const int n = l->list.count();
-  const int idx = static_cast<int>(static_cast<std::intptr_t>(wp));
-  switch (msg) {
-    case LB_ADDSTRING: return add_entry(h, l, reinterpret_cast<const char*>(lp), -1);
-    case LB_INSERTSTRING: return add_entry(h, l, reinterpret_cast<const char*>(lp), idx < 0 ? n : std::min(idx, n));
-    case LB_DELETESTRING:
-      if (!delete_entry(l->list, idx)) return LB_ERR;
-      redraw(h);
-      return n - 1;
-    case LB_RESETCONTENT:
-      l->list.items.clear();
-      l->list.cur = -1;
-      l->caret = l->anchor = 0;
-      l->vs.first = 0;
-      redraw(h);
-      return 0;
-    case LB_GETCOUNT: return n;
-    case LB_GETTEXTLEN: return l->list.has(idx) ? static_cast<LRESULT>(l->list.text(idx).size()) : LB_ERR;
-    case LB_GETTEXT: {
-      int k = copy_entry_text(l->list, idx, reinterpret_cast<char*>(lp));
-      return k < 0 ? LB_ERR : k;
-    }
-    case LB_GETITEMDATA: return l->list.has(idx) ? l->list.items[static_cast<std::size_t>(idx)].data : LB_ERR;
-    case LB_SETITEMDATA:
-      if (!l->list.has(idx)) return LB_ERR;
-      l->list.items[static_cast<std::size_t>(idx)].data = lp;
-      return 0;
-    case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT:
-      return find_entry(l->list.items, idx, lp ? reinterpret_cast<const char*>(lp) : "", msg == LB_FINDSTRINGEXACT);
-    default: {  // LB_SELECTSTRING
-      int i = find_entry(l->list.items, idx, lp ? reinterpret_cast<const char*>(lp) : "", false);
-      if (i >= 0 && !multi(h)) SendMessageA(h, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
-      return i;
-    }
-  }
+// ---- The entries, the selection and the view ------------------------------
+
+int index_of(WPARAM wp) { return static_cast<int>(static_cast<std::intptr_t>(wp)); }
+
+LRESULT delete_string(HWND h, ListBox* l, WPARAM wp) {
+  if (!delete_entry(l->list, index_of(wp))) return LB_ERR;
+  redraw(h);
+  return l->list.count();
 }
 
-// The selection, the caret and the view.
-LRESULT selection_message(HWND h, ListBox* l, UINT msg, WPARAM wp, LPARAM lp) {
-  const int n = l->list.count();
-  const int idx = static_cast<int>(static_cast<std::intptr_t>(wp));
-  switch (msg) {
-    case LB_GETCURSEL: return multi(h) ? l->caret : l->list.cur;
-    case LB_SETCURSEL:
-      if (multi(h)) return LB_ERR;
-      if (idx < 0 || idx >= n) {
-        l->list.cur = -1;
-        redraw(h);
-        return idx == -1 ? 0 : LB_ERR;
-      }
-      l->list.cur = l->caret = idx;
-      show_entry(h, l, idx);
-      redraw(h);
-      return idx;
-    case LB_SETSEL: {
-      if (!multi(h)) return LB_ERR;
-      int i = static_cast<int>(lp);
-      if (i == -1) {
-        for (ListEntry& e : l->list.items) e.selected = wp != 0;
-      } else if (i >= 0 && i < n) {
-        l->list.items[static_cast<std::size_t>(i)].selected = wp != 0;
-        l->caret = l->anchor = i;
-      } else {
-        return LB_ERR;
-      }
-      redraw(h);
-      return 0;
-    }
-    case LB_SELITEMRANGE: {
-      if (!multi(h)) return LB_ERR;
-      int first = LOWORD(static_cast<std::uintptr_t>(lp)), last = HIWORD(static_cast<std::uintptr_t>(lp));
-      if (first > last) std::swap(first, last);
-      for (int i = first; i <= last && i < n; ++i) l->list.items[static_cast<std::size_t>(i)].selected = wp != 0;
-      redraw(h);
-      return 0;
-    }
-    case LB_GETSEL:
-      if (idx < 0 || idx >= n) return LB_ERR;
-      return multi(h) ? (l->list.items[static_cast<std::size_t>(idx)].selected ? 1 : 0) : (idx == l->list.cur ? 1 : 0);
-    case LB_GETSELCOUNT: {
-      if (!multi(h)) return LB_ERR;
-      int k = 0;
-      for (const ListEntry& e : l->list.items) k += e.selected ? 1 : 0;
-      return k;
-    }
-    case LB_GETSELITEMS: {
-      if (!multi(h)) return LB_ERR;
-      int* out = reinterpret_cast<int*>(lp);
-      int k = 0;
-      for (int i = 0; i < n && k < idx; ++i)
-        if (l->list.items[static_cast<std::size_t>(i)].selected) out[k++] = i;
-      return k;
-    }
-    case LB_GETTOPINDEX: return l->vs.first;
-    case LB_SETTOPINDEX:
-      update_scroll(h, l);
-      l->vs.first = idx;
-      l->vs.clamp();
-      redraw(h);
-      return 0;
-    case LB_SETCARETINDEX:
-      if (idx < 0 || idx >= n) return LB_ERR;
-      l->caret = idx;
-      redraw(h);
-      return 0;
-    default: return l->caret;  // LB_GETCARETINDEX
+LRESULT reset_content(HWND h, ListBox* l) {
+  l->list.items.clear();
+  l->list.cur = -1;
+  l->caret = l->anchor = 0;
+  l->vs.first = 0;
+  redraw(h);
+  return 0;
+}
+
+LRESULT get_text(const ListBox* l, WPARAM wp, LPARAM lp) {
+  int k = copy_entry_text(l->list, index_of(wp), reinterpret_cast<char*>(lp));
+  return k < 0 ? LB_ERR : k;
+}
+
+LRESULT set_item_data(ListBox* l, WPARAM wp, LPARAM lp) {
+  if (!l->list.has(index_of(wp))) return LB_ERR;
+  l->list.items[static_cast<std::size_t>(index_of(wp))].data = lp;
+  return 0;
+}
+
+LRESULT find_string(const ListBox* l, WPARAM wp, LPARAM lp, bool exact) {
+  return find_entry(l->list.items, index_of(wp), lp ? reinterpret_cast<const char*>(lp) : "", exact);
+}
+
+LRESULT select_string(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
+  const LRESULT i = find_string(l, wp, lp, false);
+  if (i >= 0 && !multi(h)) SendMessageA(h, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+  return i;
+}
+
+LRESULT set_cur_sel(HWND h, ListBox* l, WPARAM wp) {
+  const int idx = index_of(wp);
+  if (multi(h)) return LB_ERR;
+  if (!l->list.has(idx)) {
+    l->list.cur = -1;
+    redraw(h);
+    return idx == -1 ? 0 : LB_ERR;
   }
+  l->list.cur = l->caret = idx;
+  show_entry(h, l, idx);
+  redraw(h);
+  return idx;
+}
+
+LRESULT set_sel(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
+  if (!multi(h)) return LB_ERR;
+  const int i = static_cast<int>(lp);
+  if (i == -1) {
+    for (ListEntry& e : l->list.items) e.selected = wp != 0;
+  } else if (l->list.has(i)) {
+    l->list.items[static_cast<std::size_t>(i)].selected = wp != 0;
+    l->caret = l->anchor = i;
+  } else {
+    return LB_ERR;
+  }
+  redraw(h);
+  return 0;
+}
+
+LRESULT sel_item_range(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
+  if (!multi(h)) return LB_ERR;
+  int first = LOWORD(static_cast<std::uintptr_t>(lp)), last = HIWORD(static_cast<std::uintptr_t>(lp));
+  if (first > last) std::swap(first, last);
+  for (int i = first; i <= last && i < l->list.count(); ++i) l->list.items[static_cast<std::size_t>(i)].selected = wp != 0;
+  redraw(h);
+  return 0;
+}
+
+LRESULT get_sel(HWND h, const ListBox* l, WPARAM wp) {
+  const int idx = index_of(wp);
+  if (!l->list.has(idx)) return LB_ERR;
+  return multi(h) ? (l->list.items[static_cast<std::size_t>(idx)].selected ? 1 : 0) : (idx == l->list.cur ? 1 : 0);
+}
+
+LRESULT get_sel_count(HWND h, const ListBox* l) {
+  if (!multi(h)) return LB_ERR;
+  int k = 0;
+  for (const ListEntry& e : l->list.items) k += e.selected ? 1 : 0;
+  return k;
+}
+
+LRESULT get_sel_items(HWND h, const ListBox* l, WPARAM wp, LPARAM lp) {
+  if (!multi(h)) return LB_ERR;
+  int* out = reinterpret_cast<int*>(lp);
+  int k = 0;
+  for (int i = 0; i < l->list.count() && k < index_of(wp); ++i)
+    if (l->list.items[static_cast<std::size_t>(i)].selected) out[k++] = i;
+  return k;
+}
+
+LRESULT set_top_index(HWND h, ListBox* l, WPARAM wp) {
+  update_scroll(h, l);
+  l->vs.first = index_of(wp);
+  l->vs.clamp();
+  redraw(h);
+  return 0;
+}
+
+LRESULT set_caret_index(HWND h, ListBox* l, WPARAM wp) {
+  if (!l->list.has(index_of(wp))) return LB_ERR;
+  l->caret = index_of(wp);
+  redraw(h);
+  return 0;
 }
 
 LRESULT listbox_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -387,20 +386,39 @@ LRESULT listbox_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       notify(h, msg == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
       return 0;
     case WM_ENABLE: redraw(h); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-    case WM_MOUSEWHEEL: return mouse_message(h, l, msg, wp, lp);
+    case WM_LBUTTONDOWN: return button_down(h, l, wp, lp);
+    case WM_LBUTTONDBLCLK: return double_click(h, l, wp, lp);
+    case WM_MOUSEMOVE: return mouse_move(h, l, wp, lp);
+    case WM_LBUTTONUP: return button_up(h, l);
+    case WM_MOUSEWHEEL: return wheel(h, l, wp);
     case WM_KEYDOWN: return key_message(h, l, msg, wp, lp);
     case WM_CHAR: return char_message(h, l, wp);
-    case LB_ADDSTRING: case LB_INSERTSTRING: case LB_DELETESTRING: case LB_RESETCONTENT: case LB_GETCOUNT:
-    case LB_GETTEXTLEN: case LB_GETTEXT: case LB_GETITEMDATA: case LB_SETITEMDATA: case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT: case LB_SELECTSTRING:
-      return entry_message(h, l, msg, wp, lp);
-    case LB_GETCURSEL: case LB_SETCURSEL: case LB_SETSEL: case LB_SELITEMRANGE: case LB_GETSEL: case LB_GETSELCOUNT:
-    case LB_GETSELITEMS: case LB_GETTOPINDEX: case LB_SETTOPINDEX: case LB_SETCARETINDEX: case LB_GETCARETINDEX:
-      return selection_message(h, l, msg, wp, lp);
+    case LB_ADDSTRING: return add_entry(h, l, reinterpret_cast<const char*>(lp), -1);
+    case LB_INSERTSTRING: {
+      const int n = l->list.count(), idx = index_of(wp);
+      return add_entry(h, l, reinterpret_cast<const char*>(lp), idx < 0 ? n : std::min(idx, n));
+    }
+    case LB_DELETESTRING: return delete_string(h, l, wp);
+    case LB_RESETCONTENT: return reset_content(h, l);
+    case LB_GETCOUNT: return l->list.count();
+    case LB_GETTEXTLEN: return l->list.has(index_of(wp)) ? static_cast<LRESULT>(l->list.text(index_of(wp)).size()) : LB_ERR;
+    case LB_GETTEXT: return get_text(l, wp, lp);
+    case LB_GETITEMDATA: return l->list.has(index_of(wp)) ? l->list.items[static_cast<std::size_t>(index_of(wp))].data : LB_ERR;
+    case LB_SETITEMDATA: return set_item_data(l, wp, lp);
+    case LB_FINDSTRING: return find_string(l, wp, lp, false);
+    case LB_FINDSTRINGEXACT: return find_string(l, wp, lp, true);
+    case LB_SELECTSTRING: return select_string(h, l, wp, lp);
+    case LB_GETCURSEL: return multi(h) ? l->caret : l->list.cur;
+    case LB_SETCURSEL: return set_cur_sel(h, l, wp);
+    case LB_SETSEL: return set_sel(h, l, wp, lp);
+    case LB_SELITEMRANGE: return sel_item_range(h, l, wp, lp);
+    case LB_GETSEL: return get_sel(h, l, wp);
+    case LB_GETSELCOUNT: return get_sel_count(h, l);
+    case LB_GETSELITEMS: return get_sel_items(h, l, wp, lp);
+    case LB_GETTOPINDEX: return l->vs.first;
+    case LB_SETTOPINDEX: return set_top_index(h, l, wp);
+    case LB_SETCARETINDEX: return set_caret_index(h, l, wp);
+    case LB_GETCARETINDEX: return l->caret;
     case LB_SETTABSTOPS: return TRUE;
     default: return DefWindowProcA(h, msg, wp, lp);
   }
