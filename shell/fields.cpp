@@ -62,6 +62,17 @@ DialogControls& selecteddialog() {
   return selected;
 }
 
+void fillchoices(std::span<const ChoiceField> fields, DialogControls& controls) {
+  for (const ChoiceField& f : fields) {
+    const int n = static_cast<int>(f.buttons.size());
+    if (*f.value >= 1 && *f.value <= n) controls.select(f.buttons[std::size_t(*f.value - 1)]);
+  }
+}
+
+void readchoices(std::span<const ChoiceField> fields, DialogControls& controls) {
+  for (const ChoiceField& f : fields) *f.value = controls.choice(f.buttons);
+}
+
 std::string fieldtext(int field) {
   std::string text(kFieldReadLength, ' ');
   wdialoggetstring(field, std::span<char>(text));

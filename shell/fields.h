@@ -4,7 +4,8 @@
 // which their filling, their reading, the boxes of what cannot be read and
 // the limits the values must keep all follow.
 //
-// Index: the controls of a dialog; field texts; number fields.
+// Index: the controls of a dialog and its radio groups; field texts; number
+// fields.
 #pragma once
 
 #include <functional>
@@ -42,6 +43,19 @@ inline constexpr int kNoChoice = -999;
 
 // The controls of the dialog selected in the window layer.
 DialogControls& selecteddialog();
+
+// A radio group that stands for one integer: its n-th button (from 1) for
+// the value n.
+struct ChoiceField {
+  std::span<const int> buttons;
+  int* value = nullptr;
+};
+
+// Selects each group's button of its value; a value outside 1..n selects
+// none (the group keeps what it showed).
+void fillchoices(std::span<const ChoiceField> fields, DialogControls& controls);
+// Each group's set button into its value, kNoChoice when none is set.
+void readchoices(std::span<const ChoiceField> fields, DialogControls& controls);
 
 // ---- Field texts ----
 

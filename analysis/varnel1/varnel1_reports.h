@@ -45,7 +45,7 @@ struct TableInfo {
   std::string_view rowformat;
 };
 
-// Tables 1 to 4 (dialogs 101, 111, 102, 103); nullptr for another number.
+// Tables 1 to 4 (V1_DLG_TABLE1..4); nullptr for another number.
 const TableInfo* tableinfo(int table);
 
 // Label of the table dialogs and table files' series: "Seria nr <s>", 10

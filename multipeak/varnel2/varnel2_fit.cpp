@@ -29,7 +29,8 @@ void fitrequest(State& s) {
   wdialogload(V2_DLG_FITTING);
   wdialogselect(V2_DLG_FITTING);
   wdialogshow(-1, -1, 0, kShowModeless);
-  const int outcome = fitcompute(s.start.peakon, s.fitsettings.Ldiv, s.fitsettings.Del, s.display.Nout, s.curves, s.fit);
+  const int outcome =
+      fitcompute(s.start.peakon, s.fitsettings.Ldiv, s.fitsettings.Del, s.display.Nout, s.curves, s.fit);
   wdialogunload();
 
   // The minimiser refuses a box whose lower bound lies above its upper one

@@ -23,16 +23,18 @@ struct ResultField {
 };
 
 constexpr ResultField kResultFields[] = {
-    {{V2_RESULT1_EA, V2_RESULT2_EA, V2_RESULT3_EA, V2_RESULT4_EA}, "(F8.6)", 8},
-    {{V2_RESULT1_TM, V2_RESULT2_TM, V2_RESULT3_TM, V2_RESULT4_TM}, "(F8.4)", 8},
-    {{V2_RESULT1_JM, V2_RESULT2_JM, V2_RESULT3_JM, V2_RESULT4_JM}, "(1P,E12.6)", 12},
-    {{V2_RESULT1_TAU0, V2_RESULT2_TAU0, V2_RESULT3_TAU0, V2_RESULT4_TAU0}, "(1P,E12.6)", 12},
-    {{V2_RESULT1_P0, V2_RESULT2_P0, V2_RESULT3_P0, V2_RESULT4_P0}, "(1P,E12.6)", 12},
-    {{V2_RESULT1_SEA, V2_RESULT2_SEA, V2_RESULT3_SEA, V2_RESULT4_SEA}, "(F8.6)", 8},
-    {{V2_RESULT1_STM, V2_RESULT2_STM, V2_RESULT3_STM, V2_RESULT4_STM}, "(F8.4)", 8},
-    {{V2_RESULT1_SJM, V2_RESULT2_SJM, V2_RESULT3_SJM, V2_RESULT4_SJM}, "(1P,E8.2)", 8},
-    {{V2_RESULT1_STAU0, V2_RESULT2_STAU0, V2_RESULT3_STAU0, V2_RESULT4_STAU0}, "(1P,E8.2)", 8},
-    {{V2_RESULT1_SP0, V2_RESULT2_SP0, V2_RESULT3_SP0, V2_RESULT4_SP0}, "(1P,E8.2)", 8},
+    {.ids = {V2_RESULT1_EA, V2_RESULT2_EA, V2_RESULT3_EA, V2_RESULT4_EA}, .format = "(F8.6)", .length = 8},
+    {.ids = {V2_RESULT1_TM, V2_RESULT2_TM, V2_RESULT3_TM, V2_RESULT4_TM}, .format = "(F8.4)", .length = 8},
+    {.ids = {V2_RESULT1_JM, V2_RESULT2_JM, V2_RESULT3_JM, V2_RESULT4_JM}, .format = "(1P,E12.6)", .length = 12},
+    {.ids = {V2_RESULT1_TAU0, V2_RESULT2_TAU0, V2_RESULT3_TAU0, V2_RESULT4_TAU0}, .format = "(1P,E12.6)", .length = 12},
+    {.ids = {V2_RESULT1_P0, V2_RESULT2_P0, V2_RESULT3_P0, V2_RESULT4_P0}, .format = "(1P,E12.6)", .length = 12},
+    {.ids = {V2_RESULT1_SEA, V2_RESULT2_SEA, V2_RESULT3_SEA, V2_RESULT4_SEA}, .format = "(F8.6)", .length = 8},
+    {.ids = {V2_RESULT1_STM, V2_RESULT2_STM, V2_RESULT3_STM, V2_RESULT4_STM}, .format = "(F8.4)", .length = 8},
+    {.ids = {V2_RESULT1_SJM, V2_RESULT2_SJM, V2_RESULT3_SJM, V2_RESULT4_SJM}, .format = "(1P,E8.2)", .length = 8},
+    {.ids = {V2_RESULT1_STAU0, V2_RESULT2_STAU0, V2_RESULT3_STAU0, V2_RESULT4_STAU0},
+     .format = "(1P,E8.2)",
+     .length = 8},
+    {.ids = {V2_RESULT1_SP0, V2_RESULT2_SP0, V2_RESULT3_SP0, V2_RESULT4_SP0}, .format = "(1P,E8.2)", .length = 8},
 };
 
 // Value q (the row of kResultFields) of peak k.
@@ -71,18 +73,18 @@ void showresults(const State& s) {
 void showtable(const State& s, int table) {
   if (table == 1) {
     const std::string rows = table1text(s);
-    const FieldText texts[1] = {{V2_TABLE1_ROWS, rows}};
+    const FieldText texts[1] = {{.field = V2_TABLE1_ROWS, .text = rows}};
     showfilled(V2_DLG_TABLE1, texts);
   } else if (table == 2) {
     const std::string rows = table2text(s);
-    const FieldText texts[1] = {{V2_TABLE2_ROWS, rows}};
+    const FieldText texts[1] = {{.field = V2_TABLE2_ROWS, .text = rows}};
     showfilled(V2_DLG_TABLE2, texts);
   } else {
     const Table3Dialog d = table3dialog(s.npeaks);
     if (d.dialog == 0) return;
     const std::string header = table3screenheader(s);
     const std::string rows = table3text(s);
-    const FieldText texts[2] = {{d.header, header}, {d.rows, rows}};
+    const FieldText texts[2] = {{.field = d.header, .text = header}, {.field = d.rows, .text = rows}};
     showfilled(d.dialog, texts);
   }
 }

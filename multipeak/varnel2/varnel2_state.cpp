@@ -63,9 +63,10 @@ void startcurves(State& s) {
   const int n = grid_points(s);
   const double* tout = s.curves.col[0];
   for (int k = 1; k <= kMaxPeaks; ++k) {
-    if (s.start.peakon[k - 1] != 1) continue;
+    const StartValues& v = s.start;
+    if (v.peakon[k - 1] != 1) continue;
     double* c = s.curves.col[k];
-    for (int i = 0; i < n; ++i) c[i] = funcsubr2::fun2(tout[i], s.start.Jm[k - 1], s.start.Tm[k - 1], s.start.Ea[k - 1]);
+    for (int i = 0; i < n; ++i) c[i] = funcsubr2::fun2(tout[i], v.Jm[k - 1], v.Tm[k - 1], v.Ea[k - 1]);
   }
   double* sum = s.curves.col[5];
   for (int i = 0; i < n; ++i) sum[i] = funca(tout[i], fitvector.a, numbers.nparam);

@@ -71,7 +71,7 @@ void showplot(State& s, int plot) {
 void showtable(const State& s, int table) {
   const TableDialog d = tabledialog(table);
   const std::string text = tabletext(s, table);
-  const tsd::FieldText fields[] = {{d.field, text}};
+  const tsd::FieldText fields[] = {{.field = d.field, .text = text}};
   showfilled(d.dialog, fields);
 }
 

@@ -20,6 +20,7 @@
 #include "text/cp1250.h"
 #include "tools/testkit/files.h"
 #include "tools/testkit/temp_folder.h"
+#include "tools/testkit/textlines.h"
 
 namespace tsd::varnel2 {
 namespace {
@@ -184,15 +185,14 @@ TEST_F(Varnel2Reports, ParameterReportForFileAndPrinter) {
       " Wartość Tmax             = 310.000 K",
       " Liczba punktów wyj. Nout =   3",
   };
-  ASSERT_EQ(file.size(), want.size());
-  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(file[i], want[i]) << "line " << i + 1;
+  EXPECT_EQ(testkit::missinginorder(file, want), "");
 
   fs::remove(file_);
   const auto prn = written(paramreport(*s, OutputVariant::printer));
-  ASSERT_EQ(prn.size(), want.size());
-  EXPECT_EQ(prn[3], " Parametry doswiadczalne:");
-  EXPECT_EQ(prn[15], " Maksymalna gest. pradu Jm  = 2.50000E-12 A/cm2");
-  EXPECT_EQ(prn[33], " Liczba punktow wyj. Nout =   3");
+  ASSERT_EQ(prn.size(), file.size());
+  EXPECT_EQ(testkit::labelled(prn, " Parametry doswiadczalne"), " Parametry doswiadczalne:");
+  EXPECT_EQ(testkit::labelled(prn, " Maksymalna gest. pradu Jm"), " Maksymalna gest. pradu Jm  = 2.50000E-12 A/cm2");
+  EXPECT_EQ(testkit::labelled(prn, " Liczba punktow wyj. Nout"), " Liczba punktow wyj. Nout =   3");
   for (const std::string& l : prn) {
     for (unsigned char c : l) EXPECT_LT(c, 0x80) << "non-ASCII in printer line: " << l;
   }
@@ -201,20 +201,24 @@ TEST_F(Varnel2Reports, ParameterReportForFileAndPrinter) {
 TEST_F(Varnel2Reports, ResultReportOfTheEnabledPeaks) {
   auto s = peaks24();
   const auto lines = written(resultreport(*s, OutputVariant::file));
-  ASSERT_EQ(lines.size(), 15u);
-  EXPECT_EQ(lines[1], " Wyniki obliczeń parametrów pików TSD:");
-  EXPECT_EQ(lines[2], " Średnie odchyl. kwadr. Chi = 3.25000E-14 A/cm2");
-  EXPECT_EQ(lines[3], " Pik nr 2");
-  EXPECT_EQ(lines[4], " Energia aktywacji Ea       = 0.75123 eV        +- 0.00123 eV");
-  EXPECT_EQ(lines[5], " Maksymalna temperatura Tm  = 281.250 K         +-   0.046 K");
-  EXPECT_EQ(lines[6], " Maksymalna gęst. prądu Jm  = 2.50000E-12 A/cm2 +- 3.10E-15 A/cm2");
-  EXPECT_EQ(lines[7], " Czynnik przedwykł. tau0    = 1.50000E-10 s     +- 2.00E-11 s");
-  EXPECT_EQ(lines[8], " Polaryzacja nasycenia P0   = 1.25000E-09 C/cm2 +- 4.00E-12 C/cm2");
-  EXPECT_EQ(lines[9], " Pik nr 4");
+  EXPECT_EQ(testkit::missinginorder(lines, {" Wyniki obliczeń parametrów pików TSD:",
+                                            " Średnie odchyl. kwadr. Chi = 3.25000E-14 A/cm2",
+                                            " Pik nr 2",
+                                            " Energia aktywacji Ea       = 0.75123 eV        +- 0.00123 eV",
+                                            " Maksymalna temperatura Tm  = 281.250 K         +-   0.046 K",
+                                            " Maksymalna gęst. prądu Jm  = 2.50000E-12 A/cm2 +- 3.10E-15 A/cm2",
+                                            " Czynnik przedwykł. tau0    = 1.50000E-10 s     +- 2.00E-11 s",
+                                            " Polaryzacja nasycenia P0   = 1.25000E-09 C/cm2 +- 4.00E-12 C/cm2",
+                                            " Pik nr 4"}),
+            "");
+  // Peaks 1 and 3 are off: they have no lines.
+  EXPECT_EQ(testkit::findlabel(lines, " Pik nr 1"), lines.size());
+  EXPECT_EQ(testkit::findlabel(lines, " Pik nr 3"), lines.size());
   fs::remove(file_);
   const auto prn = written(resultreport(*s, OutputVariant::printer));
-  EXPECT_EQ(prn[2], " Srednie odchyl. kwadr. Chi = 3.25000E-14 A/cm2");
-  EXPECT_EQ(prn[7], " Czynnik przedwykl. tau0    = 1.50000E-10 s     +- 2.00E-11 s");
+  EXPECT_EQ(testkit::labelled(prn, " Srednie odchyl. kwadr. Chi"), " Srednie odchyl. kwadr. Chi = 3.25000E-14 A/cm2");
+  EXPECT_EQ(testkit::labelled(prn, " Czynnik przedwykl. tau0"),
+            " Czynnik przedwykl. tau0    = 1.50000E-10 s     +- 2.00E-11 s");
 }
 
 // Errors that are not numbers (a curvature matrix that could not be

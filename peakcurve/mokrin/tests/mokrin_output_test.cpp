@@ -12,6 +12,7 @@
 #include "peakcurve/mokrin/tests/mokrin_sample.h"
 #include "resources/mokrin/mokrin_ids.h"
 #include "text/cp1250.h"
+#include "tools/testkit/textlines.h"
 
 namespace tsd::mokrin {
 namespace {
@@ -118,7 +119,7 @@ TEST(MokrinReport, Mokrin1WithoutDataPrinted) {
   EXPECT_EQ(outputlines(s, Output::report, OutputVariant::printer), want);
   State s2 = sample(Variant::mokrin2);
   const std::vector<std::string> printed = outputlines(s2, Output::report, OutputVariant::printer);
-  EXPECT_EQ(printed[10], " Maks. gestosc pradu TSD Jm = 4.00000E-12 A/cm2")
+  EXPECT_EQ(testkit::labelled(printed, " Maks. gestosc pradu TSD"), " Maks. gestosc pradu TSD Jm = 4.00000E-12 A/cm2")
       << "the printed Jm line differs beyond its letters";
 }
 

@@ -17,7 +17,7 @@ namespace tsd::mokrin::test {
 inline State examplestate(Variant v, int nout) {
   State s;
   s.variant = v;
-  var = VarRecord{200.0, 0.05};
+  var = VarRecord{.T0 = 200.0, .b = 0.05};
   s.peak.Ea = 0.7;
   s.peak.Tm = 265.0;
   s.peak.Jm = 4.0e-12;
