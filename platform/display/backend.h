@@ -67,9 +67,12 @@ struct DisplayBackend {
   // the host's keyboard focus, and keeps it while other windows (menus,
   // dialogs, boxes) appear and go.
   void (*window_raised)(void* self, HWND window);
-  // Put the window's pixels (its whole frame) on the host; the surface is
-  // as large as the window's outer rectangle.
-  void (*present)(void* self, HWND window, const Surface& surface);
+  // Put the window's pixels on the host: the surface is its whole frame (as
+  // large as the window's outer rectangle); `changed` (count rectangles,
+  // inside the surface) are the parts that changed since the last present.
+  // A host that lost the window's pixels (a new, resized or shown window)
+  // takes all of them.
+  void (*present)(void* self, HWND window, const Surface& surface, const RECT* changed, int count);
   // The order of the top-level windows changed: front first.
   void (*z_order)(void* self, const HWND* front_to_back, int count);
 

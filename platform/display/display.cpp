@@ -27,6 +27,7 @@ struct Current {
   DisplayBackend backend;
   const BackendEntry* entry = nullptr;
   DesktopHooks hooks;
+  InputSource source = nullptr;
 };
 
 Current& current() {
@@ -45,7 +46,7 @@ void fill_defaults(DisplayBackend& b) {
   if (!b.window_geometry) b.window_geometry = [](void*, HWND, RECT) {};
   if (!b.window_maximised) b.window_maximised = [](void* self, HWND w, bool, RECT r) { current().backend.window_geometry(self, w, r); };
   if (!b.window_raised) b.window_raised = [](void*, HWND) {};
-  if (!b.present) b.present = [](void*, HWND, const Surface&) {};
+  if (!b.present) b.present = [](void*, HWND, const Surface&, const RECT*, int) {};
   if (!b.z_order) b.z_order = [](void*, const HWND*, int) {};
   if (!b.pump_events) b.pump_events = [](void*, const DesktopHooks&, int) {};
   if (!b.screen_info)
@@ -126,6 +127,16 @@ void display_open_or_exit() {
   std::exit(2);
 }
 
+void display_open_with(const DisplayBackend& backend, const char* name) {
+  Current& c = current();
+  if (c.entry) return;
+  static BackendEntry given;
+  given = BackendEntry{.name = name, .description = "given by the caller", .create = nullptr};
+  c.backend = backend;
+  fill_defaults(c.backend);
+  c.entry = &given;
+}
+
 bool display_is_open() { return current().entry != nullptr; }
 const char* display_name() { return current().entry ? current().entry->name : ""; }
 
@@ -138,6 +149,7 @@ void display_close() {
 }
 
 void display_set_hooks(const DesktopHooks& hooks) { current().hooks = hooks; }
+void display_set_input_source(InputSource source) { current().source = source; }
 
 namespace {
 // Call one slot of the open backend; nothing happens before one is open.
@@ -158,9 +170,15 @@ void display_window_maximised(HWND window, bool maximised, RECT rect) {
   call(&DisplayBackend::window_maximised, window, maximised, rect);
 }
 void display_window_raised(HWND window) { call(&DisplayBackend::window_raised, window); }
-void display_present(HWND window, const Surface& surface) { call(&DisplayBackend::present, window, surface); }
+void display_present(HWND window, const Surface& surface, const std::vector<RECT>& changed) {
+  call(&DisplayBackend::present, window, surface, changed.data(), static_cast<int>(changed.size()));
+}
 void display_z_order(const HWND* front_to_back, int count) { call(&DisplayBackend::z_order, front_to_back, count); }
-void display_pump_events(int timeout_ms) { call(&DisplayBackend::pump_events, current().hooks, timeout_ms); }
+void display_pump_events(int timeout_ms) {
+  Current& c = current();
+  if (timeout_ms != 0 && c.source && c.hooks.deliver && c.source(c.hooks)) return;
+  call(&DisplayBackend::pump_events, c.hooks, timeout_ms);
+}
 void display_beep(UINT type) { call(&DisplayBackend::beep, type); }
 void display_set_cursor(int cursor_id) { call(&DisplayBackend::set_cursor, cursor_id); }
 void script_log(const std::string& line) { call(&DisplayBackend::log, line); }

@@ -72,8 +72,7 @@ struct plat::Window {
   // it is not sent back (a report may be of an earlier request, and sent
   // back it would undo the later one).
   bool placed_by_host = false;
-  bool dirty = false;  // pixels changed since the host last saw them
-  std::uint64_t presented_changes = 0;  // the surface's count of changes when it was last shown
+  bool dirty = false;  // every pixel changed since the host last saw them
   // The pixels a minimised window had, shown again as it is restored: the
   // program may be unable to draw at that moment (inside a menu).
   std::unique_ptr<Surface> kept_while_iconic;
@@ -227,6 +226,12 @@ FrameMetrics frame_metrics(DWORD style, DWORD exstyle, bool has_menu);
 void keyboard_move_size(HWND hwnd, bool size);
 LRESULT nc_hit_test(HWND hwnd, POINT screen_pt);
 void nc_paint(HWND hwnd);
+// Draws what shows whether the window is active (its caption), the rest of
+// the frame as it is.
+void nc_paint_activation(HWND hwnd);
+// Draws the menu bar alone (its highlight changed), the rest of the frame
+// as it is.
+void nc_paint_menu_bar(HWND hwnd);
 // Fill a rectangle with a class background brush, which may be a system
 // colour given as (HBRUSH)(COLOR_xxx + 1).
 void fill_with_class_brush(HDC dc, RECT r, HBRUSH brush);

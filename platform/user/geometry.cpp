@@ -240,6 +240,7 @@ void sync_host_visibility(HWND hwnd) {
       info.modal = !IsWindowEnabled(info.owner);
     }
     hwnd->shown_on_host = true;
+    hwnd->dirty = true;  // the host window shows nothing of it yet
     display_window_shown(info);
     script_log("window shown: \"" + hwnd->title + "\"");
     tell_host_z_order();

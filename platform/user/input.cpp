@@ -325,7 +325,11 @@ void route_event(const InputEvent& e) {
       // Every top-level window keeps its whole surface: what the host lost
       // is shown again from it, without asking the program to draw (it may
       // be inside a menu or a dialog and unable to).
-      if (HWND w = host_target(e)) top_level_of(w)->dirty = true;
+      if (HWND w = host_target(e)) {
+        HWND top = top_level_of(w);
+        if (rect_empty(e.rect)) top->dirty = true;
+        else if (top->surface) top->surface->show_again(e.rect.left, e.rect.top, e.rect.right, e.rect.bottom);
+      }
       break;
     case InputKind::repaint:
       if (HWND w = host_target(e)) RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);

@@ -207,8 +207,8 @@ bool headless_backend_create(DisplayBackend* out, std::string* why) {
       },
       .window_maximised = nullptr,  // placed as any other move
       .window_raised = nullptr,
-      .present = [](void* p, HWND w, const Surface& surface) {
-        if (ScreenWindow* s = self_of(p)->screen.find(w)) s->pixels = surface;
+      .present = [](void* p, HWND w, const Surface& surface, const RECT* changed, int count) {
+        if (ScreenWindow* s = self_of(p)->screen.find(w)) s->take(surface, changed, count);
       },
       .z_order = [](void* p, const HWND* order, int n) { self_of(p)->screen.restack(order, n); },
       .pump_events = pump,

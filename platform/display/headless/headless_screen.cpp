@@ -10,6 +10,20 @@ namespace {
 constexpr std::uint32_t kDesktopColour = 0x008080;  // 0x00RRGGBB: the classic teal desktop
 }
 
+void ScreenWindow::take(const Surface& surface, const RECT* changed, int count) {
+  if (pixels.width != surface.width || pixels.height != surface.height) {
+    pixels = surface;
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const RECT& r = changed[i];
+    const int x0 = std::max<int>(0, r.left), x1 = std::min<int>(surface.width, r.right);
+    if (x0 >= x1) continue;
+    for (int y = std::max<int>(0, r.top); y < std::min<int>(surface.height, r.bottom); ++y)
+      std::copy(surface.row(y) + x0, surface.row(y) + x1, pixels.row(y) + x0);
+  }
+}
+
 ScreenWindow* Screen::find(HWND w) {
   for (ScreenWindow& s : windows)
     if (s.window == w) return &s;

@@ -17,6 +17,10 @@ struct ScreenWindow {
   RECT rect;
   bool visible = false;
   Surface pixels;  // as last presented
+
+  // Takes the parts `changed` of the window's surface (all of it when its
+  // size is new).
+  void take(const Surface& surface, const RECT* changed, int count);
 };
 
 struct Screen {

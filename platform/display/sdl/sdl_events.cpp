@@ -107,6 +107,9 @@ void window_event(State* s, const SDL_WindowEvent& w, const DesktopHooks& hooks)
       e.kind = InputKind::host_unmaximise;
       break;
     case SDL_WINDOWEVENT_EXPOSED: {
+      // On X the server says which part was lost (see one_event); SDL
+      // only says that some part was.
+      if (s->x11) return;
       HostWindow& h = s->windows[hwnd];
       h.present_whole = true;
       if (!h.exposed_once) {
@@ -200,10 +203,22 @@ void one_event(State* s, const SDL_Event& ev, const DesktopHooks& hooks) {
         break;
       }
       RawButton b;
-      if (!x11_button(ev, &b)) break;
-      auto it = s->by_xid.find(b.window);
-      if (it == s->by_xid.end()) break;
-      mouse_event(s, b.pressed ? InputKind::mouse_down : InputKind::mouse_up, it->second, b.x, b.y, b.button, hooks);
+      unsigned long exposed = 0;
+      RECT lost;
+      if (x11_button(ev, &b)) {
+        auto it = s->by_xid.find(b.window);
+        if (it == s->by_xid.end()) break;
+        mouse_event(s, b.pressed ? InputKind::mouse_down : InputKind::mouse_up, it->second, b.x, b.y, b.button, hooks);
+      } else if (x11_exposed(ev, &exposed, &lost)) {
+        // Only the part the server lost is sent again, from the kept pixels.
+        auto it = s->by_xid.find(exposed);
+        if (it == s->by_xid.end() || lost.left >= lost.right || lost.top >= lost.bottom) break;
+        InputEvent e;
+        e.kind = InputKind::host_expose;
+        e.window = it->second;
+        e.rect = to_program(s->scale, lost);
+        hooks.deliver(e);
+      }
       break;
     }
     case SDL_MOUSEWHEEL: wheel_event(s, ev.wheel, hooks); break;

@@ -20,16 +20,14 @@ namespace plat::sdl {
 struct HostWindow {
   SDL_Window* sdl = nullptr;
   HWND window = nullptr;
-  bool exposed_once = false;  // the first expose of a new window is its map, not damage
+  bool exposed_once = false;  // off X: the first expose of a new window is its map, not damage
   // The host has nothing of what was presented before (new, resized,
-  // exposed, shown again): the next present sends every pixel.
+  // shown again; exposed off X): the next present sends every pixel.
   bool present_whole = true;
   SDL_Surface* presented_on = nullptr;  // the host surface of the last present
   // Whether our pixels go straight into the X window (-1: not yet asked);
-  // then the host keeps no copy of them, and what was presented is known
-  // by a fingerprint of each row instead.
+  // then the host keeps no copy of them.
   int put_straight = -1;
-  std::vector<std::uint64_t> row_prints;
   // Where we last asked the host to put the window (host pixels). SDL's own
   // idea of the place follows the host's reports, which may be of an
   // earlier request still (a quick drag asks for a place before the last
@@ -95,7 +93,7 @@ void window_destroyed(void* p, HWND w);
 void window_title(void* p, HWND w, const std::string& title);
 void window_geometry(void* p, HWND w, RECT r);
 void window_raised(void* p, HWND w);
-void present(void* p, HWND w, const Surface& s);
+void present(void* p, HWND w, const Surface& s, const RECT* changed, int count);
 void z_order(void* p, const HWND* front_to_back, int count);
 
 // sdl_x11_errors.cpp: on X11, no protocol error caused by a request of
@@ -149,6 +147,9 @@ struct RawButton {
 // Whether `ev` (SDL's copy of an X event) is a press or release of the
 // left, middle or right button.
 bool x11_button(const SDL_Event& ev, RawButton* out);
+// sdl_expose.cpp: whether `ev` (SDL's copy of an X event) is an expose of
+// `window` (an X window): the part `host_rect` of it lost its pixels.
+bool x11_exposed(const SDL_Event& ev, unsigned long* window, RECT* host_rect);
 // The X window of `window` (0 off X11).
 unsigned long x11_window_id(SDL_Window* window);
 
