@@ -1,7 +1,7 @@
-// What every standard control shares: its state record in the window's
-// extra bytes, the font, the press/focus logic of clickable controls, the
-// colour request to the parent, notifications, and the frame and text
-// helpers every control draws with.
+// What every control shares (the standard ones and the common ones): its
+// state record in the window's extra bytes, the font, the one press logic
+// of every part that can be pressed, the colour request to the parent,
+// notifications, and the frame and text helpers every control draws with.
 #pragma once
 
 #include <string>
