@@ -4,7 +4,7 @@
 
 #include "peakcurve/mokrin/mokrin_commands.h"
 #include "peakcurve/mokrin/mokrin_params.h"
-#include "peakcurve/mokrin/mokrin_plot.h"
+#include "peakcurve/mokrin/mokrin_graph.h"
 #include "resources/mokrin/mokrin_ids.h"
 #include "runtime/paramfile.h"
 #include "runtime/textfile.h"

@@ -27,6 +27,7 @@ struct Current {
   DisplayBackend backend;
   const BackendEntry* entry = nullptr;
   DesktopHooks hooks;
+  InputSource source = nullptr;
 };
 
 Current& current() {
@@ -43,8 +44,9 @@ void fill_defaults(DisplayBackend& b) {
   if (!b.window_destroyed) b.window_destroyed = [](void*, HWND) {};
   if (!b.window_title) b.window_title = [](void*, HWND, const std::string&) {};
   if (!b.window_geometry) b.window_geometry = [](void*, HWND, RECT) {};
+  if (!b.window_maximised) b.window_maximised = [](void* self, HWND w, bool, RECT r) { current().backend.window_geometry(self, w, r); };
   if (!b.window_raised) b.window_raised = [](void*, HWND) {};
-  if (!b.present) b.present = [](void*, HWND, const Surface&) {};
+  if (!b.present) b.present = [](void*, HWND, const Surface&, const RECT*, int) {};
   if (!b.z_order) b.z_order = [](void*, const HWND*, int) {};
   if (!b.pump_events) b.pump_events = [](void*, const DesktopHooks&, int) {};
   if (!b.screen_info)
@@ -52,6 +54,12 @@ void fill_defaults(DisplayBackend& b) {
       *w = 1024;
       *h = 768;
       *bits = 32;
+    };
+  if (!b.work_area)
+    b.work_area = [](void* self, RECT* area) {
+      int w = 0, h = 0, bits = 0;
+      current().backend.screen_info(self, &w, &h, &bits);
+      *area = RECT{0, 0, w, h};
     };
   if (!b.beep) b.beep = [](void*, UINT) {};
   if (!b.set_cursor) b.set_cursor = [](void*, int) {};
@@ -119,6 +127,16 @@ void display_open_or_exit() {
   std::exit(2);
 }
 
+void display_open_with(const DisplayBackend& backend, const char* name) {
+  Current& c = current();
+  if (c.entry) return;
+  static BackendEntry given;
+  given = BackendEntry{.name = name, .description = "given by the caller", .create = nullptr};
+  c.backend = backend;
+  fill_defaults(c.backend);
+  c.entry = &given;
+}
+
 bool display_is_open() { return current().entry != nullptr; }
 const char* display_name() { return current().entry ? current().entry->name : ""; }
 
@@ -131,6 +149,7 @@ void display_close() {
 }
 
 void display_set_hooks(const DesktopHooks& hooks) { current().hooks = hooks; }
+void display_set_input_source(InputSource source) { current().source = source; }
 
 namespace {
 // Call one slot of the open backend; nothing happens before one is open.
@@ -147,10 +166,19 @@ void display_window_minimised(HWND window) { call(&DisplayBackend::window_minimi
 void display_window_destroyed(HWND window) { call(&DisplayBackend::window_destroyed, window); }
 void display_window_title(HWND window, const std::string& title) { call(&DisplayBackend::window_title, window, title); }
 void display_window_geometry(HWND window, RECT rect) { call(&DisplayBackend::window_geometry, window, rect); }
+void display_window_maximised(HWND window, bool maximised, RECT rect) {
+  call(&DisplayBackend::window_maximised, window, maximised, rect);
+}
 void display_window_raised(HWND window) { call(&DisplayBackend::window_raised, window); }
-void display_present(HWND window, const Surface& surface) { call(&DisplayBackend::present, window, surface); }
+void display_present(HWND window, const Surface& surface, const std::vector<RECT>& changed) {
+  call(&DisplayBackend::present, window, surface, changed.data(), static_cast<int>(changed.size()));
+}
 void display_z_order(const HWND* front_to_back, int count) { call(&DisplayBackend::z_order, front_to_back, count); }
-void display_pump_events(int timeout_ms) { call(&DisplayBackend::pump_events, current().hooks, timeout_ms); }
+void display_pump_events(int timeout_ms) {
+  Current& c = current();
+  if (timeout_ms != 0 && c.source && c.hooks.deliver && c.source(c.hooks)) return;
+  call(&DisplayBackend::pump_events, c.hooks, timeout_ms);
+}
 void display_beep(UINT type) { call(&DisplayBackend::beep, type); }
 void display_set_cursor(int cursor_id) { call(&DisplayBackend::set_cursor, cursor_id); }
 void script_log(const std::string& line) { call(&DisplayBackend::log, line); }
@@ -173,6 +201,14 @@ void display_screen_info(int* width, int* height, int* bits_per_pixel) {
   if (width) *width = w;
   if (height) *height = h;
   if (bits_per_pixel) *bits_per_pixel = b;
+}
+
+RECT display_work_area() {
+  Current& c = current();
+  if (!c.entry) return RECT{0, 0, 1024, 768};
+  RECT r{};
+  c.backend.work_area(c.backend.self, &r);
+  return r;
 }
 
 DWORD display_clock_ms() {

@@ -21,11 +21,14 @@ enum class InputKind {
   mouse_wheel,   // pos, wheel: the wheel turned with the pointer at pos
   host_resize,   // the host changed the window's outer size to rect's width and height
   host_move,     // the host moved the window: rect.left, rect.top are the new screen position
-  host_expose,   // the host shows the window again (uncovered, mapped): its kept pixels are shown
+  host_expose,   // the host lost rect of the window (frame-relative; empty: all of it): its kept pixels are shown again
   repaint,       // the scripted user has the window drawn anew, as its program's own invalidation would
   host_close,    // the host (or the user through it) asks the window to close
   host_minimise, // the user minimised the window on the host
   host_restore,  // the user restored it from its icon on the host
+  host_maximise,    // the host's window manager maximised the window (its place follows as host_move/host_resize)
+  host_unmaximise,  // the host's window manager took the window back from maximised
+  screen_changed,   // the screen's size or its work area changed: both are asked again
   host_lost,     // the display is gone: the program must end
 };
 
@@ -45,7 +48,7 @@ struct InputEvent {
   bool text_follows = false;  // key_down: the host sends its character as a text event
   unsigned mods = 0;      // kModShift | kModCtrl | kModAlt at the time of the event
   std::string text;       // code page 1250
-  RECT rect;              // host_resize / host_move
+  RECT rect;              // host_resize / host_move / host_expose
 };
 
 // What the window manager offers the display below it: a place to put

@@ -175,6 +175,7 @@ BOOL BitBlt(HDC hdst, int x, int y, int w, int h, HDC hsrc, int xs, int ys, DWOR
     }
   }
   const BrushPaint brush = uses_pattern(table) ? BrushOf(dst, dst->brush) : BrushPaint{};
+  t.surface->touch(r.left, r.top, r.right, r.bottom);
   for (int j = 0; j < rh; ++j) {
     std::uint32_t* d = t.surface->row(r.top + j) + r.left;
     const std::uint32_t* s = src != nullptr ? copy.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(rw) : nullptr;
@@ -235,7 +236,8 @@ int StretchDIBits(HDC hdc, int xd, int yd, int wd, int hd, int xs, int ys, int w
       case 4: return table[(u & 1) ? (p[u / 2] & 0x0fu) : (p[u / 2] >> 4)];
       case 8: return table[p[u]];
       case 24: p += u * 3; break;
-      default: p += u * 4; break;
+      case 32: p += u * 4; break;
+      default: return 0;  // no other depth gets here
     }
     return ResolvePixel(dc, RGB(p[2], p[1], p[0]));
   };
@@ -253,6 +255,10 @@ int StretchDIBits(HDC hdc, int xd, int yd, int wd, int hd, int xs, int ys, int w
     const long v = static_cast<long>((jj * 2 + 1) * static_cast<long long>(hs) / (2 * ah));
     const long row = top_down ? ys + v : ys + hs - 1 - v;
     if (row < 0 || row >= H) continue;
+    const RECT span = IntersectRects(RECT{.left = static_cast<LONG>(left + t.ox), .top = static_cast<LONG>(sy),
+                                          .right = static_cast<LONG>(left + t.ox + aw), .bottom = static_cast<LONG>(sy + 1)},
+                                     t.clip);
+    t.surface->touch(span.left, span.top, span.right, span.bottom);
     std::uint32_t* d = t.surface->row(static_cast<int>(sy));
     for (long i = 0; i < aw; ++i) {
       const long sx = left + i + t.ox;

@@ -134,6 +134,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
   if (t.empty() || !InClipLong(t, x, y)) return CLR_INVALID;
   if (t.in_hole(static_cast<long>(x) + t.ox, static_cast<long>(y) + t.oy)) return CLR_INVALID;
   const COLORREF c = ResolveColour(dc, colour);
+  t.surface->touch(x + t.ox, y + t.oy, x + t.ox + 1, y + t.oy + 1);
   t.surface->row(y + t.oy)[x + t.ox] = PixelOf(c);
   return c;
 }

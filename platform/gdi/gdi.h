@@ -10,5 +10,6 @@
 #include "platform/gdi/palette.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
+#include "platform/gdi/surface_keep.h"
 #include "platform/gdi/surface_png.h"
 #include "platform/gdi/text.h"

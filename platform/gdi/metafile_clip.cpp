@@ -119,6 +119,7 @@ void MetaClip::draw(DeviceContext* dc, const std::function<void()>& drawing) con
   drawing();
   dc->has_clip = had;
   dc->clip = old;
+  s.touch(static_cast<int>(sx0), static_cast<int>(sy0), static_cast<int>(sx0 + bw), static_cast<int>(sy0 + bh));
   for (long y = 0; y < bh; ++y) {
     std::uint32_t* row = s.row(static_cast<int>(sy0 + y)) + sx0;
     const std::uint8_t* m = mask_->bits.data() + static_cast<std::size_t>((t + y) * w_ + l);

@@ -14,7 +14,7 @@ Target TargetOf(DeviceContext* dc) {
   Target t;
   if (dc == nullptr || dc->surface == nullptr) return t;
   t.surface = dc->surface;
-  ++dc->surface->changes;  // every drawing operation takes its target here
+  dc->surface->end_call();  // every drawing operation takes its target here: what the last one drew is one change
   t.clip = DrawableRect(dc);
   t.ox = dc->origin.x;
   t.oy = dc->origin.y;
@@ -75,8 +75,11 @@ BrushPaint BrushOf(DeviceContext* dc, GdiObject* o) {
         }
       break;
     }
-    default:  // BS_PATTERN
+    case BS_PATTERN:
       for (std::size_t i = 0; i < 64; ++i) b.pattern[i] = PixelOf(ResolveColour(dc, ColourOf(o->pattern[i])));
+      break;
+    default:  // no other brush is made: it paints nothing
+      b.null = true;
       break;
   }
   return b;
@@ -89,6 +92,7 @@ void FillSpan(const Target& t, int y, int x0, int x1, const BrushPaint& b, int r
   const int s0 = std::max(x0 + t.ox, static_cast<int>(t.clip.left));
   const int s1 = std::min(x1 + t.ox, static_cast<int>(t.clip.right));
   if (s0 >= s1) return;
+  t.surface->touch(s0, sy, s1, sy + 1);
   std::uint32_t* row = t.surface->row(sy);
   const int py = (y & 7) * 8;
   t.runs(sy, s0, s1, [&](int a, int e) {

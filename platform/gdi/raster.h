@@ -111,6 +111,7 @@ inline void PutPixel(const Target& t, int x, int y, std::uint32_t c, int rop) {
   const int sx = x + t.ox;
   const int sy = y + t.oy;
   if (!InClip(t, sx, sy)) return;
+  t.surface->touch(sx, sy, sx + 1, sy + 1);
   std::uint32_t& d = t.surface->row(sy)[sx];
   d = rop == 13 ? c : Rop2(rop, c, d);
 }

@@ -40,6 +40,10 @@ inline std::uint32_t blend(std::uint32_t d, std::uint32_t c, unsigned a) {
 
 void draw_glyph(const Target& t, const Glyph& g, int bx, int by, std::uint32_t colour, bool mono) {
   const int x0 = bx + g.left, y0 = by - g.top;
+  const RECT cell = IntersectRects(RECT{.left = x0 + t.ox, .top = y0 + t.oy, .right = x0 + t.ox + g.width,
+                                        .bottom = y0 + t.oy + g.height},
+                                   t.clip);
+  t.surface->touch(cell.left, cell.top, cell.right, cell.bottom);
   for (int j = 0; j < g.height; ++j) {
     const int sy = y0 + j + t.oy;
     if (sy < t.clip.top || sy >= t.clip.bottom) continue;

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/gdi/surface_png.h"
+#include "platform/gdi/gdi.h"
 #include "platform/tests/user_test_support.h"
 #include "text/cp1250.h"
 #include "tools/testkit/xserver.h"
@@ -263,6 +263,82 @@ TEST(SdlOnXvfb, AtScaleTwoEachPixelIsASquareOfFourAndThePointerComesBack) {
     if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_TRUE(moved) << "WM_MOUSEMOVE at client " << 100 - w->client.left << "," << 80 - w->client.top;
+
+  desktop_reset();
+  x.stop();
+}
+
+// A present sends only what was drawn, and an X expose only what the server
+// lost: pixels changed behind the drawing layer's back reach the screen
+// only where the server asks for them again.
+TEST(SdlOnXvfb, APresentSendsWhatWasDrawnAndAnExposeWhatTheServerLost) {
+  HostLeaksIgnored host_leaks;
+  if (find_xvfb().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): the sdl backend is not tried";
+  XServer x;
+  std::string why;
+  ASSERT_TRUE(x.start(&why)) << why;
+  setenv("DISPLAY", x.display().c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("TSD_SCALE");
+  std::string error;
+  ASSERT_TRUE(display_open("sdl", &error)) << error;
+  install_desktop_hooks();
+  WNDCLASSA wc;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = "SdlExposed";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND w = CreateWindowExA(0, "SdlExposed", "Exposed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 240, 160, nullptr,
+                           nullptr, nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  auto fill = [&](RECT r, COLORREF c) {
+    HDC dc = GetDC(w);
+    HBRUSH b = CreateSolidBrush(c);
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+    ReleaseDC(w, dc);
+    UpdateWindow(w);
+  };
+  fill(RECT{.left = 0, .top = 0, .right = 240, .bottom = 160}, RGB(0, 0, 200));
+  drain();
+  SDL_Window* host = host_window_titled("Exposed");
+  ASSERT_NE(host, nullptr);
+  const int cx = w->client.left, cy = w->client.top;  // the client on the host window
+  auto shown = [&](int px, int py) {
+    Surface got = host_pixels(host);
+    return got.width > cx + px && got.height > cy + py ? got.row(cy + py)[cx + px] : 0xffffffffu;
+  };
+  auto waits_for = [&](int px, int py, std::uint32_t colour) {
+    for (int i = 0; i < 2000; ++i) {
+      drain();
+      if (shown(px, py) == colour) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  };
+  ASSERT_TRUE(waits_for(100, 90, 0x0000c8u)) << "the client drawn blue";
+
+  // Every client pixel green behind the drawing layer's back, then a small
+  // red fill drawn: only the fill is sent.
+  Surface* s = w->surface.get();
+  for (int y = w->client.top; y < w->client.bottom; ++y)
+    for (int xx = w->client.left; xx < w->client.right; ++xx) s->row(y)[xx] = 0x0000ff00u;
+  fill(RECT{.left = 10, .top = 10, .right = 30, .bottom = 20}, RGB(255, 0, 0));
+  EXPECT_TRUE(waits_for(15, 15, 0xff0000u)) << "the fill is shown";
+  EXPECT_EQ(shown(100, 90), 0x0000c8u) << std::hex << "the rest was not sent again";
+
+  // The server loses a part of the client: that part is sent again.
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(host, &info));
+  using ClearArea = int (*)(Display*, ::Window, int, int, unsigned, unsigned, Bool);
+  using Flush = int (*)(Display*);
+  auto clear_area = reinterpret_cast<ClearArea>(dlsym(RTLD_DEFAULT, "XClearArea"));
+  auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+  ASSERT_TRUE(clear_area && flush);
+  clear_area(info.info.x11.display, info.info.x11.window, cx + 90, cy + 80, 40, 30, True);
+  flush(info.info.x11.display);
+  EXPECT_TRUE(waits_for(100, 90, 0x00ff00u)) << "the lost part shows the window's pixels again";
+  EXPECT_EQ(shown(60, 40), 0x0000c8u) << std::hex << "what the server did not lose is not sent";
 
   desktop_reset();
   x.stop();

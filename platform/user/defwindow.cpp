@@ -169,7 +169,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NCACTIVATE:
       hwnd->caption_active = wparam != 0;
-      if (really_visible(hwnd)) nc_paint(hwnd);
+      if (really_visible(hwnd)) nc_paint_activation(hwnd);
       return TRUE;
     case WM_NCPAINT:
       nc_paint(hwnd);

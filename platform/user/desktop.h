@@ -72,8 +72,7 @@ struct plat::Window {
   // it is not sent back (a report may be of an earlier request, and sent
   // back it would undo the later one).
   bool placed_by_host = false;
-  bool dirty = false;  // pixels changed since the host last saw them
-  std::uint64_t presented_changes = 0;  // the surface's count of changes when it was last shown
+  bool dirty = false;  // every pixel changed since the host last saw them
   // The pixels a minimised window had, shown again as it is restored: the
   // program may be unable to draw at that moment (inside a menu).
   std::unique_ptr<Surface> kept_while_iconic;
@@ -83,6 +82,8 @@ struct plat::Window {
   bool destroying = false;
   bool created = false;  // WM_CREATE has returned
   bool restore_maximized = false;  // minimised from the maximised state
+  // Whether the host was last told (or told us) the window is maximised.
+  bool host_maximised = false;
 };
 
 namespace plat {
@@ -146,6 +147,10 @@ struct Desktop {
   LRESULT drag_hit = 0;
   POINT drag_start;
   RECT drag_rect;
+
+  // Where the scripted user finds a toolbar button: told by the toolbar
+  // class when it registers (see set_toolbar_point_finder).
+  bool (*toolbar_point)(HWND top, int command, POINT* frame_pt) = nullptr;
 
   HBRUSH sys_brushes[COLOR_COUNT] = {};
   int cascade = 0;  // next default position of a top-level window  // GetSysColorBrush, made on first use
@@ -221,6 +226,12 @@ FrameMetrics frame_metrics(DWORD style, DWORD exstyle, bool has_menu);
 void keyboard_move_size(HWND hwnd, bool size);
 LRESULT nc_hit_test(HWND hwnd, POINT screen_pt);
 void nc_paint(HWND hwnd);
+// Draws what shows whether the window is active (its caption), the rest of
+// the frame as it is.
+void nc_paint_activation(HWND hwnd);
+// Draws the menu bar alone (its highlight changed), the rest of the frame
+// as it is.
+void nc_paint_menu_bar(HWND hwnd);
 // Fill a rectangle with a class background brush, which may be a system
 // colour given as (HBRUSH)(COLOR_xxx + 1).
 void fill_with_class_brush(HDC dc, RECT r, HBRUSH brush);
@@ -243,6 +254,11 @@ void present_window(HWND top);
 // ---- Input routing (input.cpp)
 void route_event(const InputEvent& e);
 void install_desktop_hooks();
+// The scripted user clicks a toolbar button at the centre `finder` gives
+// (relative to the top-level window `top`'s top-left corner; false when
+// `top` has no such button). The toolbar class tells it when it registers:
+// the window manager knows no toolbar of its own.
+void set_toolbar_point_finder(bool (*finder)(HWND top, int command, POINT* frame_pt));
 
 // ---- Painting (paint.cpp)
 void invalidate_client(HWND hwnd, const RECT* rect, bool erase, bool children);
@@ -275,6 +291,14 @@ inline DWORD private_bits(unsigned mods, int ch) {
   if (ch >= 0) v |= kPrivHasChar | static_cast<DWORD>(ch & 0xff);
   return v;
 }
+
+// ---- The screen (sysinfo.cpp, geometry.cpp)
+// The work area as the host gives it, cut to the screen (the whole screen
+// when the host gives none that can hold a window).
+RECT work_area();
+// The screen's size or its work area changed: maximised windows fill the
+// new work area, and every window with a caption is kept inside it.
+void follow_screen_change();
 
 // Free the records of destroyed windows once no window procedure runs.
 void free_graveyard();

@@ -197,6 +197,32 @@ void nc_paint(HWND hwnd) {
   ReleaseDC(hwnd, dc);
 }
 
+void nc_paint_activation(HWND hwnd) {
+  if (!IsWindow(hwnd) || !really_visible(hwnd)) return;
+  // A sizing border drawn in the colour of the state is drawn again; else
+  // the caption alone shows the state.
+  if ((hwnd->style & WS_THICKFRAME) && GetSysColor(COLOR_ACTIVEBORDER) != GetSysColor(COLOR_INACTIVEBORDER)) {
+    nc_paint(hwnd);
+    return;
+  }
+  HDC dc = GetWindowDC(hwnd);
+  if (!dc) return;
+  draw_caption(hwnd, dc, window_rect_on_surface(hwnd));
+  ReleaseDC(hwnd, dc);
+}
+
+void nc_paint_menu_bar(HWND hwnd) {
+  if (!IsWindow(hwnd) || !really_visible(hwnd)) return;
+  RECT bar = menu_bar_rect(hwnd);
+  if (rect_empty(bar)) return;
+  HDC dc = GetWindowDC(hwnd);
+  if (!dc) return;
+  RECT origin = window_rect_on_surface(hwnd);
+  draw_menu_bar_background(hwnd, dc, origin);
+  menu_bar_paint(hwnd, dc, rect_offset(bar, -origin.left, -origin.top));
+  ReleaseDC(hwnd, dc);
+}
+
 void fill_with_class_brush(HDC dc, RECT r, HBRUSH brush) {
   auto v = reinterpret_cast<std::uintptr_t>(brush);
   if (v > 0 && v <= static_cast<std::uintptr_t>(COLOR_COUNT)) brush = GetSysColorBrush(static_cast<int>(v) - 1);

@@ -95,7 +95,6 @@ HDC hand_out(HWND hwnd, bool whole, bool paint, RECT clip) {
   place(u);
   desktop().dc_uses.push_back(u);
   hwnd->dcs.push_back(u.dc);
-  top->dirty = true;
   return u.dc;
 }
 
@@ -105,7 +104,6 @@ void release(HDC dc) {
     if (it->dc != dc) continue;
     HWND w = it->hwnd;
     w->dcs.erase(std::remove(w->dcs.begin(), w->dcs.end(), dc), w->dcs.end());
-    top_level_of(w)->dirty = true;
     v.erase(it);
     DeleteSurfaceDC(dc);
     return;

@@ -58,23 +58,20 @@ void remove_messages_of(HWND hwnd) {
   q.erase(std::remove_if(q.begin(), q.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }), q.end());
 }
 
-// A window is shown again when its pixels could have changed since the
-// host last saw them: the window manager changed them (dirty), or something
-// was drawn into its surface through a device context (a context the
-// program holds for a long time marks nothing dirty).
+// A window is shown again when its pixels changed since the host last saw
+// them: the window manager changed all of them behind the drawing layer's
+// back (dirty), or something was drawn into its surface (the surface knows
+// where). Only what changed goes to the host.
 void present_window(HWND top) {
   if (!top->shown_on_host || !top->surface) return;
+  if (top->dirty) top->surface->touch_all();
   top->dirty = false;
-  top->presented_changes = top->surface->changes;
-  display_present(top, *top->surface);
+  if (!top->surface->changed()) return;
+  display_present(top, *top->surface, top->surface->take_changes());
 }
 
 void present_all() {
-  for (HWND w : desktop().top_level) {
-    if (!w->shown_on_host || !w->surface) continue;
-    if (!w->dirty && w->surface->changes == w->presented_changes) continue;
-    present_window(w);
-  }
+  for (HWND w : desktop().top_level) present_window(w);
 }
 
 namespace {

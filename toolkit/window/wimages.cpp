@@ -29,18 +29,10 @@ void yysaveimages(plat::HWND except) {
     RECT r;
     GetClientRect(s.hClient, &r);
     if (r.right <= 0 || r.bottom <= 0) continue;
+    // The client's picture as it is now; only what is drawn over it while
+    // the modal loop runs is ever copied.
     HDC dc = GetDC(s.hClient);
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bmp = CreateCompatibleBitmap(dc, r.right, r.bottom);
-    if (mem && bmp) {
-      HGDIOBJ old = SelectObject(mem, bmp);
-      BitBlt(mem, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
-      SelectObject(mem, old);
-      s.wImage = bmp;
-    } else if (bmp) {
-      DeleteObject(bmp);
-    }
-    if (mem) DeleteDC(mem);
+    s.wImage = KeepPicture(dc, 0, 0, r.right, r.bottom);
     ReleaseDC(s.hClient, dc);
   }
   wsys.wImagesSaved = 1;
@@ -51,12 +43,8 @@ bool yypaintfromimage(plat::HWND client, plat::HDC dc, const plat::RECT& area) {
   if (!wsys.wImagesSaved || !dc) return false;
   int index = yygetwindowindex(client);
   if (index < 0 || wsys.slots[index].hClient != client || !wsys.slots[index].wImage) return false;
-  HDC mem = CreateCompatibleDC(dc);
-  if (!mem) return false;
-  HGDIOBJ old = SelectObject(mem, wsys.slots[index].wImage);
-  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, mem, area.left, area.top, SRCCOPY);
-  SelectObject(mem, old);
-  DeleteDC(mem);
+  DrawKeptPicture(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, wsys.slots[index].wImage,
+                  area.left, area.top);
   return true;
 }
 
@@ -70,17 +58,11 @@ void yyrestoreimages() {
       RECT r;
       GetClientRect(s.hClient, &r);
       HDC dc = GetDC(s.hClient);
-      HDC mem = CreateCompatibleDC(dc);
-      if (mem) {
-        HGDIOBJ old = SelectObject(mem, s.wImage);
-        BitBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
-        SelectObject(mem, old);
-        DeleteDC(mem);
-      }
+      DrawKeptPicture(dc, 0, 0, r.right, r.bottom, s.wImage, 0, 0);
       ReleaseDC(s.hClient, dc);
       ValidateRect(s.hClient, nullptr);
     }
-    DeleteObject(s.wImage);
+    DeleteKeptPicture(s.wImage);
     s.wImage = nullptr;
   }
   wsys.wImagesSaved = 0;

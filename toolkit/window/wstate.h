@@ -5,6 +5,10 @@
 #pragma once
 
 #include "platform/types.h"
+
+namespace plat {
+struct KeptPicture;
+}
 #include "toolkit/window/records.h"
 
 namespace tsd {
@@ -27,7 +31,9 @@ struct WindowSlot {
   plat::HWND hClient = nullptr;   // client window
   plat::HWND wMessLine = nullptr; // status bar
   int wDevice = 0;                // media device id, 0 = none
-  plat::HBITMAP wImage = nullptr; // saved image while a modal dialog runs
+  // Saved image while a modal dialog runs: a kept picture of the client,
+  // which costs only what is drawn over the client meanwhile.
+  plat::KeptPicture* wImage = nullptr;
   int wChildRect[4] = {-999, 0, 0, 0};  // saved normal rectangle, -999 = none
   int kind = 0;                   // record kind: 1 an edit-type window, 0 a drawing client
 };

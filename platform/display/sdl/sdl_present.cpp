@@ -1,6 +1,7 @@
 // A window's pixels on its host window: on X straight into the X window,
-// elsewhere through SDL's window surface; each of our pixels a square of
-// host pixels at the display's scale factor.
+// elsewhere through SDL's window surface; only the parts that changed (all
+// of them when the host has nothing of the window), each of our pixels a
+// square of host pixels at the display's scale factor.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -55,86 +56,31 @@ void put_rect(State* st, HostWindow* h, const Surface& s, const RECT& r) {
           r.left * f, r.top * f);
 }
 
-// The rows [top, bottom) of `s` whose pixels differ from the host's copy,
-// as rectangles of one band of rows each, spanning the columns that differ
-// (program pixels; the host's copy is compared at the top-left host pixel
-// of each square).
-std::vector<RECT> changed_rects(const Surface& s, const SDL_Surface* host, int f) {
+// The parts to send: those that changed, or every pixel when the host has
+// none of them (a new, resized or shown window).
+std::vector<RECT> to_send(HostWindow* h, const Surface& s, const RECT* changed, int count) {
+  if (h->present_whole) return {RECT{.left = 0, .top = 0, .right = s.width, .bottom = s.height}};
   std::vector<RECT> out;
-  const int w = std::min(s.width, host->w / f), h = std::min(s.height, host->h / f);
-  const auto* base = static_cast<const std::uint8_t*>(host->pixels);
-  RECT band;
-  bool open = false;
-  for (int y = 0; y < h; ++y) {
-    const std::uint32_t* mine = s.row(y);
-    const auto* theirs = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(y) * f * host->pitch);
-    auto differs = [&](int x) { return ((mine[x] ^ theirs[x * f]) & 0x00ffffffu) != 0; };
-    int x0 = 0;
-    while (x0 < w && !differs(x0)) ++x0;
-    if (x0 == w) {
-      if (open) out.push_back(band);
-      open = false;
-      continue;
-    }
-    int x1 = w - 1;
-    while (!differs(x1)) --x1;
-    if (!open) {
-      band = RECT{.left = x0, .top = y, .right = x1 + 1, .bottom = y + 1};
-      open = true;
-      continue;
-    }
-    band.left = std::min<LONG>(band.left, x0);
-    band.right = std::max<LONG>(band.right, x1 + 1);
-    band.bottom = y + 1;
+  for (int i = 0; i < count; ++i) {
+    const RECT& c = changed[i];
+    const RECT r{.left = std::max<LONG>(c.left, 0), .top = std::max<LONG>(c.top, 0),
+                 .right = std::min<LONG>(c.right, s.width), .bottom = std::min<LONG>(c.bottom, s.height)};
+    if (r.left < r.right && r.top < r.bottom) out.push_back(r);
   }
-  if (open) out.push_back(band);
   return out;
 }
 
-// A fingerprint of one row's colours (the unused top byte left out), two
-// pixels at a time.
-std::uint64_t row_print(const std::uint32_t* row, int width) {
-  std::uint64_t h = 0x9e3779b97f4a7c15u ^ static_cast<std::uint64_t>(width);
-  int x = 0;
-  for (; x + 1 < width; x += 2) {
-    std::uint64_t pair = 0;
-    std::memcpy(&pair, row + x, sizeof pair);
-    h = (h ^ (pair & 0x00ffffff00ffffffu)) * 0xff51afd7ed558ccdu;
-    h ^= h >> 29;
-  }
-  if (x < width) h = ((h ^ (row[x] & 0x00ffffffu)) * 0xff51afd7ed558ccdu) ^ (h >> 29);
-  return h;
-}
-
-// Straight into the X window: the bands of rows whose fingerprints differ
-// from what was presented last (every row when the host has nothing).
-void put_changed_rows(State* st, HostWindow* h, const Surface& s) {
-  const bool whole = h->present_whole || h->row_prints.size() != static_cast<std::size_t>(s.height);
-  h->row_prints.resize(static_cast<std::size_t>(s.height));
-  int band = -1;  // the first row of the open band
-  bool sent = false;
-  for (int y = 0; y <= s.height; ++y) {
-    bool changed = false;
-    if (y < s.height) {
-      const std::uint64_t print = row_print(s.row(y), s.width);
-      changed = whole || print != h->row_prints[static_cast<std::size_t>(y)];
-      h->row_prints[static_cast<std::size_t>(y)] = print;
-    }
-    if (changed && band < 0) band = y;
-    if (!changed && band >= 0) {
-      put_rect(st, h, s, RECT{.left = 0, .top = band, .right = s.width, .bottom = y});
-      band = -1;
-      sent = true;
-    }
-  }
-  if (sent) x11_flush(st->x11, h->sdl);
+// Straight into the X window.
+void put_changed(State* st, HostWindow* h, const Surface& s, const RECT* changed, int count) {
+  const std::vector<RECT> rects = to_send(h, s, changed, count);
+  for (const RECT& r : rects) put_rect(st, h, s, r);
+  if (!rects.empty()) x11_flush(st->x11, h->sdl);
   h->present_whole = false;
 }
 
 // Through SDL's window surface, the host's copy of the window: where it
-// holds our pixel format only the rectangles that differ from it are
-// copied and sent.
-void present_through_sdl(State* st, HostWindow* h, const Surface& s) {
+// holds our pixel format only the parts that changed are copied and sent.
+void present_through_sdl(State* st, HostWindow* h, const Surface& s, const RECT* changed, int count) {
   SDL_Surface* target = SDL_GetWindowSurface(h->sdl);
   if (!target) return;
   const int f = st->scale.factor;
@@ -153,10 +99,7 @@ void present_through_sdl(State* st, HostWindow* h, const Surface& s) {
     SDL_FreeSurface(src);
     SDL_UpdateWindowSurface(h->sdl);
   } else {
-    std::vector<RECT> rects;
-    if (h->present_whole) rects.push_back(RECT{.left = 0, .top = 0, .right = s.width, .bottom = s.height});
-    else rects = changed_rects(s, target, f);
-    if (rects.empty()) return;
+    const std::vector<RECT> rects = to_send(h, s, changed, count);
     std::vector<SDL_Rect> sent;
     const std::size_t stride = static_cast<std::size_t>(target->pitch) / 4;
     for (const RECT& r : rects) {
@@ -165,7 +108,7 @@ void present_through_sdl(State* st, HostWindow* h, const Surface& s) {
       scale_up(s, r, f, at, stride);
       sent.push_back(SDL_Rect{.x = r.left * f, .y = r.top * f, .w = (r.right - r.left) * f, .h = (r.bottom - r.top) * f});
     }
-    SDL_UpdateWindowSurfaceRects(h->sdl, sent.data(), static_cast<int>(sent.size()));
+    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(h->sdl, sent.data(), static_cast<int>(sent.size()));
   }
   h->present_whole = false;
   h->presented_on = target;
@@ -173,15 +116,15 @@ void present_through_sdl(State* st, HostWindow* h, const Surface& s) {
 
 }  // namespace
 
-void present(void* p, HWND w, const Surface& s) {
+void present(void* p, HWND w, const Surface& s, const RECT* changed, int count) {
   HostWindow* h = find(p, w);
   if (!h || s.width <= 0 || s.height <= 0) return;
   auto* st = state_of(p);
   // On X our pixels are put into the window as they are: SDL would keep a
   // second copy of every window's pixels (its window surface) to send from.
   if (h->put_straight < 0) h->put_straight = x11_can_put(st->x11, h->sdl) ? 1 : 0;
-  if (h->put_straight) put_changed_rows(st, h, s);
-  else present_through_sdl(st, h, s);
+  if (h->put_straight) put_changed(st, h, s, changed, count);
+  else present_through_sdl(st, h, s, changed, count);
 }
 
 }  // namespace plat::sdl

@@ -202,8 +202,16 @@ struct Tracker {
       UpdateWindow(l.wnd);
     } else {
       SetPropA(owner, kHotProp, reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(sel + 1)));
-      RedrawWindow(owner, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      redraw_bar();
     }
+  }
+
+  // The bar's highlight changed: the bar is drawn again and shown at once,
+  // the rest of the frame left as it is.
+  void redraw_bar() {
+    if (!IsWindow(owner)) return;
+    nc_paint_menu_bar(owner);
+    UpdateWindow(owner);
   }
 
   void pop() {
@@ -214,7 +222,7 @@ struct Tracker {
       delete l.st;
     } else {
       RemovePropA(owner, kHotProp);
-      if (IsWindow(owner)) RedrawWindow(owner, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      redraw_bar();
     }
   }
 
