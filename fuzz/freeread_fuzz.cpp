@@ -3,7 +3,8 @@
 // float); the rest is the text. Every read ends, the reader moves forward
 // through the text, a target that received a value holds a finite number,
 // a target that received none keeps what it held, and reading the same
-// text as a file gives the same values.
+// text as a file (which may begin with a byte-order mark) gives the same
+// values.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "fuzz/fuzz_files.h"
 #include "runtime/freeread.h"
+#include "text/cp1250.h"
 
 namespace {
 
@@ -69,7 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + (size ? 1 : 0) + nk, size - (size ? 1 : 0) - nk);
   std::vector<ReadResult> a, b;
   std::vector<double> va, vb;
-  FreeReader mem(text);
+  // A file is read from the byte after a leading byte-order mark; a text
+  // in memory is the programs' own and has none.
+  std::string_view same = text;
+  if (same.substr(0, text::kUtf8ByteOrderMark.size()) == text::kUtf8ByteOrderMark)
+    same.remove_prefix(text::kUtf8ByteOrderMark.size());
+  FreeReader mem(same);
   pass(mem, kinds, a, va);
   const std::string file =
       tsd::fuzz::writeinput("wolny.txt", reinterpret_cast<const std::uint8_t*>(text.data()), text.size());

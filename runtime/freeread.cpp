@@ -156,7 +156,7 @@ bool FreeReader::open(std::string_view name) {
   const int fd = openregularfile(host, O_RDONLY);
   if (fd < 0) return false;
   file_.reset(fd);
-  if (!block_) block_ = std::make_unique<char[]>(kBlock);
+  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(kBlock);
   skip_byte_order_mark();
   return true;
 }
