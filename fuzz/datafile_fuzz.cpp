@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (st != tsd::DataFileStatus::ok) return 0;
   check(d->N >= 2, "at least two points");
   check(std::isfinite(d->b) && std::isfinite(d->T0), "finite b and T0");
+  check(d->b > 0.0 && d->T0 > 0.0, "b and T0 above 0");
   check(std::isfinite(d->S) && d->S != 0.0, "a usable sample area");
-  for (int i = 0; i < d->N; ++i) check(std::isfinite(d->T[i]) && std::isfinite(d->J[i]), "finite points");
+  for (int i = 0; i < d->N; ++i) {
+    check(std::isfinite(d->T[i]) && std::isfinite(d->J[i]), "finite points");
+    check(d->T[i] > 0.0, "temperatures above 0 K");
+  }
   return 0;
 }
