@@ -55,8 +55,15 @@ class ComctlTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    InitCommonControls();
     told().clear();
     g_refuse = 0;
+  }
+  // The common controls are registered again after the window manager
+  // forgot every class.
+  void restart() {
+    DialogTest::restart();
+    InitCommonControls();
   }
   // A visible frame "Frame" that records what its controls tell it.
   HWND frame() {
@@ -293,6 +300,41 @@ TEST_F(ComctlTest, UpDownArrowsAndClicksStepWithNotifications) {
             "N -722 3 1, V 4 4, V 8 4, N -722 4 -1, V 4 3, V 8 3")
       << "Up at the upper end stays there; each step offered, reported, ended";
   EXPECT_EQ(at_end, "4");
+}
+
+TEST_F(ComctlTest, UpDownHeldRepeatsOnlyWhileThePointerStaysOnTheHalf) {
+  // The control at frame (74, 10), 16 x 20, as above; (200, 150) is far
+  // from it.
+  struct Case {
+    const char* what;
+    const char* script;
+    int least, most;  // steps
+  } cases[] = {
+      {"held on the upper half", "press 82 14 in \"Frame\"\nwait 2000\nrelease 82 14 in \"Frame\"\n", 10, 30},
+      {"held, the pointer moved off", "press 82 14 in \"Frame\"\nmove 200 150 in \"Frame\"\nwait 2000\n"
+                                      "release 200 150 in \"Frame\"\n", 1, 1},
+      {"moved off and back", "press 82 14 in \"Frame\"\nmove 200 150 in \"Frame\"\nwait 2000\n"
+                             "move 82 14 in \"Frame\"\nwait 1000\nrelease 82 14 in \"Frame\"\n", 5, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    told().clear();
+    use_script(c.script);
+    HWND f = frame();
+    control("EDIT", WS_BORDER, f, 20, 10, 10, 80, 20);
+    HWND ud = control("msctls_updown32", UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ALIGNRIGHT, f, 21, 0, 0, 16, 10);
+    SendMessageA(ud, UDM_SETRANGE, 0, MAKELPARAM(100, 0));
+    run(f);
+    int steps = 0, ends = 0;
+    for (const std::string& t : told()) {
+      steps += t.rfind("V 4 ", 0) == 0;
+      ends += t.rfind("V 8 ", 0) == 0;
+    }
+    EXPECT_GE(steps, c.least) << joined(told());
+    EXPECT_LE(steps, c.most) << joined(told());
+    EXPECT_EQ(ends, 1) << "one end of the press";
+  }
 }
 
 INT_PTR quiet_proc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG ? TRUE : FALSE; }

@@ -149,6 +149,10 @@ struct Desktop {
   POINT drag_start;
   RECT drag_rect;
 
+  // Where the scripted user finds a toolbar button: told by the toolbar
+  // class when it registers (see set_toolbar_point_finder).
+  bool (*toolbar_point)(HWND top, int command, POINT* frame_pt) = nullptr;
+
   HBRUSH sys_brushes[COLOR_COUNT] = {};
   int cascade = 0;  // next default position of a top-level window  // GetSysColorBrush, made on first use
   int send_depth = 0;                // window procedures running now
@@ -245,6 +249,11 @@ void present_window(HWND top);
 // ---- Input routing (input.cpp)
 void route_event(const InputEvent& e);
 void install_desktop_hooks();
+// The scripted user clicks a toolbar button at the centre `finder` gives
+// (relative to the top-level window `top`'s top-left corner; false when
+// `top` has no such button). The toolbar class tells it when it registers:
+// the window manager knows no toolbar of its own.
+void set_toolbar_point_finder(bool (*finder)(HWND top, int command, POINT* frame_pt));
 
 // ---- Painting (paint.cpp)
 void invalidate_client(HWND hwnd, const RECT* rect, bool erase, bool children);

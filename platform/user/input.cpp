@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/comctl/comctl.h"
 #include "platform/display/display.h"
 #include "platform/gdi/dc.h"
 #include "platform/user/desktop.h"
@@ -361,6 +360,19 @@ void route_event(const InputEvent& e) {
   }
 }
 
+namespace {
+
+bool hook_toolbar_point(HWND top, int command, POINT* frame_pt) {
+  const auto finder = desktop().toolbar_point;
+  return finder != nullptr && finder(top, command, frame_pt);
+}
+
+}  // namespace
+
+void set_toolbar_point_finder(bool (*finder)(HWND top, int command, POINT* frame_pt)) {
+  desktop().toolbar_point = finder;
+}
+
 void install_desktop_hooks() {
   DesktopHooks h;
   h.deliver = deliver;
@@ -371,7 +383,7 @@ void install_desktop_hooks() {
   h.close_box = hook_close_box;
   h.control_point = script_control_point;
   h.menu_steps = script_menu_steps;
-  h.toolbar_point = script_toolbar_point;
+  h.toolbar_point = hook_toolbar_point;
   display_set_hooks(h);
   // The drawing layer learns the screen it draws for.
   int w = 0, hh = 0, bits = 0;

@@ -60,5 +60,49 @@ TEST(MeasuredValues, TemperaturesNotAboveZeroKelvinAreRefusedAndTheDataHeldStay)
   }
 }
 
+// A file exported with decimal commas ("215,250   7,00139E-15") is read by
+// the free-format rule, a comma separating two values: its points are
+// T = 215 K, I = 250 A and so on, as the README says. Whatever the
+// programs make of such data, no table, report or box shows a value that
+// is not a number.
+TEST(MeasuredValues, ADecimalCommaSeparatesTwoValues) {
+  const char* data =
+      "8 0.0500 200.00 0.7850\n 215,000   6,79176E-15\n 215,250   7,00139E-15\n 215,500   7,35158E-15\n"
+      " 215,750   7,57876E-15\n 216,000   7,96031E-15\n 216,250   8,27419E-15\n 216,500   8,56012E-15\n"
+      " 216,750   8,92537E-15\n";
+  const std::string failed = "  Wyniki obliczeń nie są liczbami skończonymi";
+  const struct {
+    const Program& program;
+    const char* afterload;  // the script lines after the load
+    std::vector<std::string> boxes;
+    const char* point2;  // the second point as its table shows it; empty: no such table
+  } cases[] = {
+      {kPrograms[0], "msgbox OK\nmsgbox OK\nmsgbox OK\nmenu V1_CM_SAVE_TABLE1\nfile \"t.txt\"\nmsgbox OK\n"
+                     "menu V1_CM_SAVE_TABLE3\nfile \"t.txt\"\nmsgbox OK\n",
+       {"Seria nr 1" + failed, "Seria nr 2" + failed, "Seria nr 3" + failed}, ""},
+      {kPrograms[1], "menu V2_CM_FIT\nmsgbox OK\nmenu V2_CM_SAVE_TABLE1\nfile \"t.txt\"\nmsgbox OK\n"
+                     "menu V2_CM_SAVE_RESULTS\nfile \"t.txt\"\nmsgbox OK\nmenu V2_CM_RESULTS\nbutton 1\n",
+       {"Macierz krzywizny jest osobliwa: błędy standardowe są nieokreślone"}, " 215.000  3.18471E+02\n"},
+      {kPrograms[2], "menu MK_CM_SAVE_TABLE2\nfile \"t.txt\"\nmsgbox OK\n", {},
+       " 215.000  3.18471E+02  9.55414E+03\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program.name);
+    const std::string dir = testkit::examplefolder(std::string("comma_") + c.program.name, {c.program.params});
+    testkit::writefile(dir + "/przecinki.dat", data);
+    const testkit::ProgramRun run =
+        testkit::runin(c.program.name, dir, std::string(c.program.readdata) + "file \"przecinki.dat\"\n" + c.afterload);
+    EXPECT_EQ(run.exitcode, 0) << run.log;
+    EXPECT_EQ(testkit::boxtexts(run.log, "Błąd"), c.boxes) << run.log;
+    const std::string written = testkit::readfile(dir + "/t.txt");
+    ASSERT_FALSE(written.empty()) << run.log;
+    if (*c.point2) EXPECT_NE(written.find(c.point2), std::string::npos) << written;
+    for (const std::string& shown : {written, run.log}) {
+      EXPECT_EQ(shown.find("NaN"), std::string::npos) << shown;
+      EXPECT_EQ(shown.find("Infinity"), std::string::npos) << shown;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tsd

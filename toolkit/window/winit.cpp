@@ -145,6 +145,7 @@ bool yyapplyconfigfile(std::string_view name) {
   // any size is read in a line's memory.
   const runtime::LinesRead read =
       runtime::readregularlines(text::utf8_from_cp1250(name), kConfigLineBytes, [](std::string_view line) {
+        if (line.find('=') == std::string_view::npos) return;  // no setting, and cheap to pass over
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         // The file is UTF-8 like every text on disk; its values (folder and
         // file names) are held in the code page, as the file layer expects.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/comctl/comctl.h"
 #include "platform/display/display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -113,6 +114,9 @@ void yycreaterootwindow(int x, int y, int& width, int& height, int menu, const c
   using namespace plat;
   wsys.wInstance = yymoduleinstance();
   if (!registerclasses()) yyfatal("Failed to register class - aborting.");
+  // The common controls (the status bar, the trackbars and spinners of
+  // dialogs) come with the root window.
+  InitCommonControls();
   const bool fixed = flagtable[kFlagFixedSize] != 0;
   DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
   if (flagtable[kFlagSysMenu]) style |= WS_SYSMENU;

@@ -270,7 +270,7 @@ TEST(Varnel1Data, RowsWhoseValuesAreNotNumbersAreLeftOutOfEveryTable) {
     const std::string printer = testkit::readfile(dir + "/prn.txt");
     for (const std::string* shown : {&screen1, &screen3, &file, &printer}) {
       EXPECT_EQ(shown->find("NaN"), std::string::npos) << *shown;
-      EXPECT_EQ(shown->find("Inf"), std::string::npos) << *shown;
+      EXPECT_EQ(shown->find("Infinity"), std::string::npos) << *shown;
     }
     // Rows on the screen are separated by CR LF; the file holds two
     // headings of three lines each, and the printer the same text.

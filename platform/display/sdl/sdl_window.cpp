@@ -51,6 +51,13 @@ bool refresh_screen(State* s) {
   int w = 0, h = 0;
   RECT work{};
   if (!x11_screen(s->x11, s->anchor, &w, &h, &work)) return false;
+  // In program pixels: the screen as whole squares, the work area as the
+  // squares wholly inside it, so nothing placed in it reaches under a panel.
+  w = to_program(s->scale, w);
+  h = to_program(s->scale, h);
+  auto up = [&](int v) { return -to_program(s->scale, -v); };
+  work = RECT{.left = up(work.left), .top = up(work.top), .right = to_program(s->scale, static_cast<int>(work.right)),
+              .bottom = to_program(s->scale, static_cast<int>(work.bottom))};
   const bool changed = w != s->screen_w || h != s->screen_h || work.left != s->work_area.left ||
                        work.top != s->work_area.top || work.right != s->work_area.right ||
                        work.bottom != s->work_area.bottom;

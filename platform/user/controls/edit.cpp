@@ -34,7 +34,7 @@ struct Edit {
   int scroll_x = 0;  // pixels scrolled to the left
   VScroll vs;        // multi-line: first visible line
   VScroll hs;        // multi-line with WS_HSCROLL: columns of kColumn pixels
-  bool selecting = false;  // left button held
+  Press selecting;         // the left button went down in the text: a drag selects
   std::vector<int> tabs;   // tab stops in pixels (multi-line)
 };
 
@@ -515,18 +515,6 @@ int pos_at_point(HWND h, Edit* e, POINT pt) {
   return p;
 }
 
-bool on_scroll_bar(HWND h, POINT pt) {
-  if (!has_vbar(h)) return false;
-  RECT r = vbar_rect(h);
-  return PtInRect(&r, pt) != 0;
-}
-
-bool on_hscroll_bar(HWND h, POINT pt) {
-  if (!has_hbar(h)) return false;
-  RECT r = hbar_rect(h);
-  return PtInRect(&r, pt) != 0;
-}
-
 // The horizontal bar moved: the text follows it.
 void scroll_to_column(HWND h, Edit* e) {
   e->hs.clamp();
@@ -581,19 +569,28 @@ LRESULT get_text(const Edit* e, WPARAM size, LPARAM lp) {
   return static_cast<LRESULT>(n);
 }
 
+// A mouse message for the bars a multi-line field shows; true when it was
+// theirs.
+bool bars_mouse(HWND h, Edit* e, UINT msg, LPARAM lp) {
+  bool handled = false;
+  if (has_vbar(h)) {
+    const ScrollResult r = vscroll_mouse(h, vbar_rect(h), e->vs, msg, lp);
+    if (r.moved || r.look) redraw(h);
+    handled = r.handled;
+  }
+  if (has_hbar(h) && !handled) {
+    const ScrollResult r = hscroll_mouse(h, hbar_rect(h), e->hs, msg, lp);
+    if (r.moved) scroll_to_column(h, e);
+    else if (r.look) redraw(h);
+    handled = r.handled;
+  }
+  return handled;
+}
+
 LRESULT button_down(HWND h, Edit* e, UINT msg, LPARAM lp) {
   POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
   if (!has_focus(h)) SetFocus(h);
-  if (on_scroll_bar(h, pt)) {
-    if (vscroll_press(vbar_rect(h), e->vs, pt)) redraw(h);
-    SetCapture(h);
-    return 0;
-  }
-  if (on_hscroll_bar(h, pt)) {
-    if (hscroll_press(hbar_rect(h), e->hs, pt)) scroll_to_column(h, e);
-    SetCapture(h);
-    return 0;
-  }
+  if (bars_mouse(h, e, WM_LBUTTONDOWN, lp)) return 0;
   if (has_hbar(h) || has_vbar(h)) {
     // The corner between the two bars does nothing.
     RECT a = text_area(h, e);
@@ -609,29 +606,23 @@ LRESULT button_down(HWND h, Edit* e, UINT msg, LPARAM lp) {
     return 0;
   }
   move_caret(h, e, p, GetKeyState(VK_SHIFT) < 0);
-  e->selecting = true;
-  SetCapture(h);
+  press_mouse(h, e->selecting, WM_LBUTTONDOWN, lp, 0);
   return 0;
 }
 
 LRESULT mouse_move(HWND h, Edit* e, LPARAM lp) {
-  POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-  if (e->vs.dragging) {
-    if (vscroll_drag(vbar_rect(h), e->vs, pt)) redraw(h);
-  } else if (e->hs.dragging) {
-    if (hscroll_drag(hbar_rect(h), e->hs, pt)) scroll_to_column(h, e);
-  } else if (e->selecting) {
-    int p = pos_at_point(h, e, pt);
+  if (bars_mouse(h, e, WM_MOUSEMOVE, lp)) return 0;
+  if (e->selecting.held()) {
+    int p = pos_at_point(h, e, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
     if (p != e->caret) move_caret(h, e, p, true);
   }
   return 0;
 }
 
-LRESULT button_up(HWND h, Edit* e) {
-  e->selecting = false;
-  e->vs.dragging = false;
-  e->hs.dragging = false;
-  if (GetCapture() == h) ReleaseCapture();
+// The button came up, or the capture went elsewhere: a drag ends.
+LRESULT drag_ends(HWND h, Edit* e, UINT msg, LPARAM lp) {
+  bars_mouse(h, e, msg, lp);
+  press_mouse(h, e->selecting, msg, lp, kNoPart);
   return 0;
 }
 
@@ -804,7 +795,7 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       notify_parent(h, EN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
-      e->selecting = false;
+      press_cancel(h, e->selecting);
       redraw(h);
       notify_parent(h, EN_KILLFOCUS);
       return 0;
@@ -815,7 +806,8 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return button_down(h, e, msg, lp);
     case WM_MOUSEMOVE: return mouse_move(h, e, lp);
-    case WM_LBUTTONUP: return button_up(h, e);
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: return drag_ends(h, e, msg, lp);
     case WM_MOUSEWHEEL: return wheel(h, e, wp);
     case WM_VSCROLL: return vertical_scroll(h, e, wp);
     case WM_HSCROLL: return horizontal_scroll(h, e, wp);

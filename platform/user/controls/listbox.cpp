@@ -16,7 +16,7 @@ struct ListBox {
   Entries list;    // single selection: list.cur is the selected entry
   int caret = 0;   // entry with the focus rectangle
   int anchor = 0;  // extended selection: where a Shift range starts
-  bool selecting = false;  // extended selection: the button is down in the list
+  Press selecting;  // extended selection: the button went down in the list, a drag extends the run
   VScroll vs;
 };
 
@@ -130,23 +130,25 @@ int entry_at(HWND h, ListBox* l, POINT pt) {
 
 // ---- Mouse and keyboard ----------------------------------------------------
 
-LRESULT button_down(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
-  SetFocus(h);
-  POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+// A mouse message for the bar, when the list shows one.
+ScrollResult bar_mouse(HWND h, ListBox* l, UINT msg, LPARAM lp) {
+  if (!bar_shown(h, l) && !l->vs.press.held()) return ScrollResult{};
   RECT c;
   GetClientRect(h, &c);
-  if (bar_shown(h, l) && pt.x >= c.right - kScrollWidth) {
-    update_scroll(h, l);
-    if (vscroll_press(scroll_rect(c), l->vs, pt)) redraw(h);
-    SetCapture(h);
-    return 0;
-  }
-  int i = entry_at(h, l, pt);
+  update_scroll(h, l);
+  const ScrollResult r = vscroll_mouse(h, scroll_rect(c), l->vs, msg, lp);
+  if (r.moved || r.look) redraw(h);
+  return r;
+}
+
+LRESULT button_down(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
+  SetFocus(h);
+  if (bar_mouse(h, l, WM_LBUTTONDOWN, lp).handled) return 0;
+  int i = entry_at(h, l, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
   if (i < 0) return 0;
   if (extended(h)) {
     choose_extended(h, l, i, (wp & MK_SHIFT) != 0, (wp & MK_CONTROL) != 0);
-    l->selecting = true;  // dragging with the button down extends the run
-    SetCapture(h);
+    press_mouse(h, l->selecting, WM_LBUTTONDOWN, lp, 0);
   } else {
     choose(h, l, i, true);
   }
@@ -168,26 +170,22 @@ LRESULT double_click(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
 
 LRESULT mouse_move(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
   const int n = l->list.count();
-  if (l->selecting && !(wp & MK_LBUTTON)) l->selecting = false;
-  if (l->selecting) {
+  if (l->selecting.held() && !(wp & MK_LBUTTON)) press_cancel(h, l->selecting);
+  if (l->selecting.held()) {
     POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
     int i = pt.y < 0 ? l->vs.first - 1 : entry_at(h, l, pt);
     if (i < 0 && pt.y >= 0) i = n - 1;
     if (n > 0 && std::clamp(i, 0, n - 1) != l->caret) choose_extended(h, l, i, true, (wp & MK_CONTROL) != 0);
     return 0;
   }
-  if (l->vs.dragging) {
-    RECT c;
-    GetClientRect(h, &c);
-    if (vscroll_drag(scroll_rect(c), l->vs, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)})) redraw(h);
-  }
+  bar_mouse(h, l, WM_MOUSEMOVE, lp);
   return 0;
 }
 
-LRESULT button_up(HWND h, ListBox* l) {
-  l->vs.dragging = false;
-  l->selecting = false;
-  if (GetCapture() == h) ReleaseCapture();
+// The button came up, or the capture went elsewhere: a drag ends.
+LRESULT drag_ends(HWND h, ListBox* l, UINT msg, LPARAM lp) {
+  bar_mouse(h, l, msg, lp);
+  press_mouse(h, l->selecting, msg, lp, kNoPart);
   return 0;
 }
 
@@ -251,10 +249,8 @@ LRESULT char_message(HWND h, ListBox* l, WPARAM wp) {
 
 // ---- The entries, the selection and the view ------------------------------
 
-int index_of(WPARAM wp) { return static_cast<int>(static_cast<std::intptr_t>(wp)); }
-
 LRESULT delete_string(HWND h, ListBox* l, WPARAM wp) {
-  if (!delete_entry(l->list, index_of(wp))) return LB_ERR;
+  if (!delete_entry(l->list, entry_index(wp))) return LB_ERR;
   redraw(h);
   return l->list.count();
 }
@@ -268,29 +264,14 @@ LRESULT reset_content(HWND h, ListBox* l) {
   return 0;
 }
 
-LRESULT get_text(const ListBox* l, WPARAM wp, LPARAM lp) {
-  int k = copy_entry_text(l->list, index_of(wp), reinterpret_cast<char*>(lp));
-  return k < 0 ? LB_ERR : k;
-}
-
-LRESULT set_item_data(ListBox* l, WPARAM wp, LPARAM lp) {
-  if (!l->list.has(index_of(wp))) return LB_ERR;
-  l->list.items[static_cast<std::size_t>(index_of(wp))].data = lp;
-  return 0;
-}
-
-LRESULT find_string(const ListBox* l, WPARAM wp, LPARAM lp, bool exact) {
-  return find_entry(l->list.items, index_of(wp), lp ? reinterpret_cast<const char*>(lp) : "", exact);
-}
-
 LRESULT select_string(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
-  const LRESULT i = find_string(l, wp, lp, false);
+  const LRESULT i = find_string(l->list, wp, lp, false);
   if (i >= 0 && !multi(h)) SendMessageA(h, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
   return i;
 }
 
 LRESULT set_cur_sel(HWND h, ListBox* l, WPARAM wp) {
-  const int idx = index_of(wp);
+  const int idx = entry_index(wp);
   if (multi(h)) return LB_ERR;
   if (!l->list.has(idx)) {
     l->list.cur = -1;
@@ -328,7 +309,7 @@ LRESULT sel_item_range(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT get_sel(HWND h, const ListBox* l, WPARAM wp) {
-  const int idx = index_of(wp);
+  const int idx = entry_index(wp);
   if (!l->list.has(idx)) return LB_ERR;
   return multi(h) ? (l->list.items[static_cast<std::size_t>(idx)].selected ? 1 : 0) : (idx == l->list.cur ? 1 : 0);
 }
@@ -344,22 +325,22 @@ LRESULT get_sel_items(HWND h, const ListBox* l, WPARAM wp, LPARAM lp) {
   if (!multi(h)) return LB_ERR;
   int* out = reinterpret_cast<int*>(lp);
   int k = 0;
-  for (int i = 0; i < l->list.count() && k < index_of(wp); ++i)
+  for (int i = 0; i < l->list.count() && k < entry_index(wp); ++i)
     if (l->list.items[static_cast<std::size_t>(i)].selected) out[k++] = i;
   return k;
 }
 
 LRESULT set_top_index(HWND h, ListBox* l, WPARAM wp) {
   update_scroll(h, l);
-  l->vs.first = index_of(wp);
+  l->vs.first = entry_index(wp);
   l->vs.clamp();
   redraw(h);
   return 0;
 }
 
 LRESULT set_caret_index(HWND h, ListBox* l, WPARAM wp) {
-  if (!l->list.has(index_of(wp))) return LB_ERR;
-  l->caret = index_of(wp);
+  if (!l->list.has(entry_index(wp))) return LB_ERR;
+  l->caret = entry_index(wp);
   redraw(h);
   return 0;
 }
@@ -389,24 +370,25 @@ LRESULT listbox_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN: return button_down(h, l, wp, lp);
     case WM_LBUTTONDBLCLK: return double_click(h, l, wp, lp);
     case WM_MOUSEMOVE: return mouse_move(h, l, wp, lp);
-    case WM_LBUTTONUP: return button_up(h, l);
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: return drag_ends(h, l, msg, lp);
     case WM_MOUSEWHEEL: return wheel(h, l, wp);
     case WM_KEYDOWN: return key_message(h, l, msg, wp, lp);
     case WM_CHAR: return char_message(h, l, wp);
     case LB_ADDSTRING: return add_entry(h, l, reinterpret_cast<const char*>(lp), -1);
     case LB_INSERTSTRING: {
-      const int n = l->list.count(), idx = index_of(wp);
+      const int n = l->list.count(), idx = entry_index(wp);
       return add_entry(h, l, reinterpret_cast<const char*>(lp), idx < 0 ? n : std::min(idx, n));
     }
     case LB_DELETESTRING: return delete_string(h, l, wp);
     case LB_RESETCONTENT: return reset_content(h, l);
     case LB_GETCOUNT: return l->list.count();
-    case LB_GETTEXTLEN: return l->list.has(index_of(wp)) ? static_cast<LRESULT>(l->list.text(index_of(wp)).size()) : LB_ERR;
-    case LB_GETTEXT: return get_text(l, wp, lp);
-    case LB_GETITEMDATA: return l->list.has(index_of(wp)) ? l->list.items[static_cast<std::size_t>(index_of(wp))].data : LB_ERR;
-    case LB_SETITEMDATA: return set_item_data(l, wp, lp);
-    case LB_FINDSTRING: return find_string(l, wp, lp, false);
-    case LB_FINDSTRINGEXACT: return find_string(l, wp, lp, true);
+    case LB_GETTEXTLEN: return entry_text_length(l->list, wp);
+    case LB_GETTEXT: return entry_text(l->list, wp, lp);
+    case LB_GETITEMDATA: return entry_data(l->list, wp);
+    case LB_SETITEMDATA: return set_entry_data(l->list, wp, lp);
+    case LB_FINDSTRING: return find_string(l->list, wp, lp, false);
+    case LB_FINDSTRINGEXACT: return find_string(l->list, wp, lp, true);
     case LB_SELECTSTRING: return select_string(h, l, wp, lp);
     case LB_GETCURSEL: return multi(h) ? l->caret : l->list.cur;
     case LB_SETCURSEL: return set_cur_sel(h, l, wp);
