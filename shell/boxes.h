@@ -40,26 +40,17 @@ void showmodal();
 bool asksettings(int dialog, const std::function<void(DialogControls&)>& fill,
                  const std::function<CheckMessages(DialogControls&)>& read);
 
-// A settings dialog that edits one record of values through the table of
-// its fields: shown filled with `values`, read back into a copy, which the
-// dialog's own checks (`rule`, which may be empty) examine after the reads
-// and before the fields' limits; the copy is taken when no box was shown.
-// True when it was taken. The dialog stays selected.
+// The windowed part of a settings dialog that edits one record of values
+// through the table of its fields (fillvalues, readvalues): the values are
+// read back into a copy, which is taken when no box was shown. True when it
+// was taken. The dialog stays selected.
 template <class Values>
 bool editsettings(int dialog, Values& values, std::vector<NumberField> (*table)(Values&),
                   const std::type_identity_t<std::function<void(const Values&, CheckMessages&)>>& rule) {
   Values typed = values;
   const bool taken = asksettings(
-      dialog,
-      [&values, table](DialogControls& c) {
-        Values shown = values;
-        fillfields(table(shown), c);
-      },
-      [&typed, table, &rule](DialogControls& c) {
-        return readsettings(table(typed), c, [&typed, &rule](CheckMessages& boxes) {
-          if (rule) rule(typed, boxes);
-        });
-      });
+      dialog, [&values, table](DialogControls& c) { fillvalues(values, table, c); },
+      [&typed, table, &rule](DialogControls& c) { return readvalues(typed, table, rule, c); });
   if (taken) values = typed;
   return taken;
 }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "shell/checks.h"
@@ -133,5 +134,24 @@ void checklimits(std::span<const NumberField> fields, const FieldsRead& read, Ch
 // shown; none when the values may be taken.
 CheckMessages readsettings(std::span<const NumberField> fields, DialogControls& controls,
                            const std::function<void(CheckMessages&)>& rule);
+
+// A settings dialog that edits one record of values through the table of
+// its fields: filled with `values`, and read back into `values` with the
+// dialog's own checks (`rule`, which may be empty) after the reads and
+// before the fields' limits.
+template <class Values>
+void fillvalues(const Values& values, std::vector<NumberField> (*table)(Values&), DialogControls& controls) {
+  Values shown = values;
+  fillfields(table(shown), controls);
+}
+
+template <class Values>
+CheckMessages readvalues(Values& values, std::vector<NumberField> (*table)(Values&),
+                         const std::type_identity_t<std::function<void(const Values&, CheckMessages&)>>& rule,
+                         DialogControls& controls) {
+  return readsettings(table(values), controls, [&values, &rule](CheckMessages& boxes) {
+    if (rule) rule(values, boxes);
+  });
+}
 
 }  // namespace tsd

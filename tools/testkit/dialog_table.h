@@ -71,12 +71,9 @@ CheckMessages readtyped(Values& values, std::vector<NumberField> (*table)(Values
                         const std::vector<std::pair<int, std::string>>& typed,
                         const std::type_identity_t<std::function<void(const Values&, CheckMessages&)>>& rule) {
   DialogTable dialog;
-  Values shown = values;
-  fillfields(table(shown), dialog);
+  fillvalues(values, table, dialog);
   for (const auto& [field, text] : typed) dialog.texts[field] = text;
-  return readsettings(table(values), dialog, [&values, &rule](CheckMessages& boxes) {
-    if (rule) rule(values, boxes);
-  });
+  return readvalues(values, table, rule, dialog);
 }
 
 }  // namespace tsd::testkit

@@ -276,7 +276,9 @@ TEST(Varnel1Data, RowsWhoseValuesAreNotNumbersAreLeftOutOfEveryTable) {
     // headings of three lines each, and the printer the same text.
     EXPECT_EQ(count(screen1, "\r\n") + 1, c.table1);
     EXPECT_EQ(count(screen3, "\r\n") + 1, c.table3);
-    EXPECT_NE(screen1.find("EDIT 1027 \"" + std::string(c.first1) + " "), std::string::npos) << screen1.substr(0, 300);
+    EXPECT_NE(screen1.find("EDIT " + std::to_string(V1_TABLE1_ROWS) + " \"" + std::string(c.first1) + " "),
+              std::string::npos)
+        << screen1.substr(0, 300);
     EXPECT_EQ(count(file, "\n"), 6 + c.table1 + c.table3) << file;
     EXPECT_EQ(printer, file);
   }
