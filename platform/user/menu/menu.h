@@ -54,7 +54,7 @@ BOOL InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup, LP
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
 BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup, LPCSTR text);
-// The window's system menu (Restore, Move, Size, Minimize, Maximize, Close
+// The window's system menu (Przywróć, Przenieś, Rozmiar, Minimalizuj, Maksymalizuj, Zamknij
 // with their SC_ command ids), made on first use; revert TRUE puts back the
 // standard one and returns null.
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
