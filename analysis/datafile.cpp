@@ -31,15 +31,20 @@ DataFileStatus readdatafile(std::string_view name, MeasuredData& data) {
   if (s_ok) data.S = s;
   // Every polarisation is divided by b: a rate not above 0 leaves none.
   const bool b_ok = (head.assigned & 2u) && b > 0.0;
-  bool failed = !head.complete(4) || !n_ok || !s_ok || !b_ok;
-  if (!head.complete(4) || !s_ok || !b_ok) return DataFileStatus::read_failed;
+  // The model has no value at a temperature not above 0 K, T0 included.
+  const bool t0_ok = (head.assigned & 4u) && t0 > 0.0;
+  bool failed = !head.complete(4) || !n_ok || !s_ok || !b_ok || !t0_ok;
+  if (!head.complete(4) || !s_ok || !b_ok || !t0_ok) return DataFileStatus::read_failed;
 
   // Points: as many as the header says, as far as they fit.
   const int count = std::clamp(n, 0, kMaxMeasuredPoints);
   for (int i = 0; i < count; ++i) {
     double t = 0.0, current = 0.0;
     const runtime::ReadResult r = reader.read({t, current});
-    if (r.assigned & 1u) data.T[i] = t;
+    if (r.assigned & 1u) {
+      data.T[i] = t;
+      if (!(t > 0.0)) failed = true;
+    }
     if (r.assigned & 2u) {
       const double j = current * rs;
       if (std::isfinite(j)) {

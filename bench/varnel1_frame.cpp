@@ -16,7 +16,7 @@
 #include "analysis/funcs.h"
 #include "analysis/var.h"
 #include "analysis/varnel1/varnel1_data.h"
-#include "analysis/varnel1/varnel1_graphs.h"
+#include "analysis/varnel1/varnel1_graph.h"
 #include "toolkit/window/winit.h"
 #include "toolkit/window/wwindow.h"
 
@@ -114,7 +114,7 @@ void BM_ExposeRedraw(benchmark::State& state) {
     return;
   }
   program().settings.curgraph = static_cast<int>(state.range(0));
-  for (auto _ : state) redraw(program());
+  for (auto _ : state) drawcurrent(program());
 }
 BENCHMARK(BM_ExposeRedraw)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 

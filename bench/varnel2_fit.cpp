@@ -38,7 +38,7 @@ void BM_varnel2_load_and_fit_two_peaks(benchmark::State& state) {
       state.SkipWithError("example files not readable");
       return;
     }
-    benchmark::DoNotOptimize(tsd::fitcompute(s->peakon, s->Ldiv, s->Del, s->Nout, s->curves, s->fit));
+    benchmark::DoNotOptimize(tsd::fitcompute(s->start.peakon, s->fitsettings.Ldiv, s->fitsettings.Del, s->display.Nout, s->curves, s->fit));
   }
 }
 BENCHMARK(BM_varnel2_load_and_fit_two_peaks)->Unit(benchmark::kMillisecond);
@@ -50,7 +50,7 @@ void BM_varnel2_fit_two_peaks(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tsd::fitcompute(s->peakon, s->Ldiv, s->Del, s->Nout, s->curves, s->fit));
+    benchmark::DoNotOptimize(tsd::fitcompute(s->start.peakon, s->fitsettings.Ldiv, s->fitsettings.Del, s->display.Nout, s->curves, s->fit));
   }
 }
 BENCHMARK(BM_varnel2_fit_two_peaks)->Unit(benchmark::kMillisecond);
@@ -61,9 +61,9 @@ void BM_varnel2_tables_on_screen(benchmark::State& state) {
     state.SkipWithError("example files not readable");
     return;
   }
-  s->Nout = 800;
+  s->display.Nout = 800;
   tsd::varnel2::buildgrid(*s);
-  tsd::fitcompute(s->peakon, s->Ldiv, s->Del, s->Nout, s->curves, s->fit);
+  tsd::fitcompute(s->start.peakon, s->fitsettings.Ldiv, s->fitsettings.Del, s->display.Nout, s->curves, s->fit);
   for (auto _ : state) {
     benchmark::DoNotOptimize(tsd::varnel2::table2text(*s));
     benchmark::DoNotOptimize(tsd::varnel2::table3text(*s));

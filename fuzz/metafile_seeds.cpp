@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   w1.rec(wr::kRectangle, {60, 60, 10, 10}).rec(wr::kEllipse, {90, 90, 40, 40});
   w1.rec(wr::kPolygon, {3, 5, 5, 95, 5, 50, 95}).rec(wr::kMoveTo, {0, 0}).rec(wr::kLineTo, {99, 99});
   w1.rec(wr::kTextOut, {2, 'A' | 'b' << 8, 50, 20});
+  w1.rec(wr::kChord, {50, 0, 50, 99, 99, 99, 60, 0});
   ok &= write(top / "wmf" / "shapes.wmf", w1.bytes());
 
   Wmf w2 = wmfbase();

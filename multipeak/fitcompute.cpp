@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/finite.h"
 #include "analysis/funcs.h"
 #include "multipeak/fitscope.h"
 #include "multipeak/funcsubr2.h"
@@ -64,6 +65,12 @@ int fitcompute(const int peakon[kMaxPeaks], int Ldiv, double Del, int Nout, Curv
   for (int i = 0; i < n; ++i) {
     if (!std::isfinite(afit[i])) return kFitNotFinite;
   }
+  // Nor does a peak whose tau0 or P0 is not a number (a tau0 so small that
+  // it is 0 leaves P0 undefined).
+  for (int j = 1; j <= m; ++j) {
+    const double Jm = afit[j - 1], Tm = afit[m + j - 1], Ea = afit[2 * m + j - 1];
+    if (!std::isfinite(ftau0(Tm, Ea)) || !std::isfinite(fp0(Jm, Tm, Ea))) return kFitNotFinite;
+  }
   for (int i = 0; i < n; ++i) res.afit[i] = afit[i];
   for (int k = 0; k < kMaxPeaks; ++k) res.fitpeakon[k] = peakon[k] == 1 ? 1 : 0;
   res.Smin = S;
@@ -99,8 +106,22 @@ int fitcompute(const int peakon[kMaxPeaks], int Ldiv, double Del, int Nout, Curv
     }
   }
 
+  // An inverse whose diagonal holds a negative variance (a matrix singular
+  // but for rounding) gives errors that are not numbers either: then no
+  // error of the fit is defined, as when the matrix was not inverted.
+  bool errorsdefined = inverted;
+  for (int k = 0; k < kMaxPeaks && errorsdefined; ++k) {
+    if (peakon[k] != 1) continue;
+    errorsdefined = allfinite({res.sJm[k], res.sTm[k], res.sEa[k], res.stau0[k], res.sP0[k]});
+  }
+  if (!errorsdefined) {
+    for (int k = 0; k < kMaxPeaks; ++k) {
+      if (peakon[k] == 1) res.sJm[k] = res.sTm[k] = res.sEa[k] = res.stau0[k] = res.sP0[k] = nan;
+    }
+  }
+
   fitcurves(Nout, res, curves);
-  return inverted ? kFitDone : kFitNotInverted;
+  return errorsdefined ? kFitDone : kFitNotInverted;
 }
 
 }  // namespace tsd

@@ -43,14 +43,16 @@ struct FitResults {
 // Outcome of fitcompute.
 inline constexpr int kFitDone = 1;          // everything computed
 inline constexpr int kFitNotInverted = 2;   // fitted, but the curvature matrix could not be
-                                            // inverted: the standard errors are NaN
+                                            // inverted, or its inverse gives an error that
+                                            // is not a number: every standard error is NaN
 inline constexpr int kFitNotMinimised = 3;  // the minimiser refused (minstatus 2 or 3); only
                                             // minstatus was written
 inline constexpr int kFitBadRequest = 4;    // nparam is not 3 x the enabled peaks, or Nout is
                                             // outside 0..800; nothing was written
-inline constexpr int kFitNotFinite = 5;     // the sum of squares at the minimiser's point is
-                                            // not a finite number (currents too large for it):
-                                            // only minstatus was written
+inline constexpr int kFitNotFinite = 5;     // the sum of squares at the minimiser's point, or
+                                            // a peak's tau0 or P0 there, is not a finite number
+                                            // (currents too large for it): only minstatus was
+                                            // written
 
 // Runs the fit of the peaks k with peakon[k-1] = 1 (the j-th enabled peak is
 // entry j of the parameter vector), with the minimiser's Ldiv and Del, and

@@ -30,12 +30,15 @@ struct PeakState {
 
 // mokrin2: tau0 = k*Tm^2*exp(-Ea/(k*Tm))/(b*Ea) and P0 = tau0*Jm/fun(Tm, tau0, Ea),
 // so that the model current at Tm is Jm. Refused (false, nothing changed)
-// when Ea, Tm or b is 0, which would divide by zero.
+// when Ea, Tm or b is 0, which would divide by zero, when T0 or Tm is not
+// above 0 K, and when tau0 or P0 is not a finite number.
 bool derivetau0p0(PeakState& s);
 
 // The grid Tmin + (i-1)*step, step = (Tmax - Tmin)/(Nout - 1), the curves
 // fun1 and funp1 on it, and their largest values. Refused (false, nothing
-// changed) when Nout is outside 2..800.
+// changed) when Nout is outside 2..800, when T0, Tmin or Tmax is not above
+// 0 K (nothing is computed then), and when a value of the curves is not a
+// finite number.
 bool peakcurves(PeakState& s);
 
 }  // namespace tsd::peakcurve

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -20,7 +21,10 @@ namespace {
 constexpr int kMaxToken = 255;  // characters in one value
 
 bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-bool ends_value(int c) { return c == EOF || is_blank(c) || c == ',' || c == '/'; }
+// A byte no text holds: the control characters but the blanks.
+bool holds_no_text(unsigned char c) { return (c < 0x20 && !is_blank(c)) || c == 0x7f; }
+// EOF and the reader's stop are negative.
+bool ends_value(int c) { return c < 0 || is_blank(c) || c == ',' || c == '/'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool parse_integer(std::string_view tok, int& v) {
@@ -131,66 +135,97 @@ bool assign(const ReadTarget& t, std::string_view tok) {
 
 }  // namespace
 
+void FreeReader::File::reset(int to) {
+  if (fd >= 0) ::close(fd);
+  fd = to;
+}
+
 bool FreeReader::open(std::string_view name) {
   file_.reset();
-  lead_count_ = 0;
-  lead_pos_ = 0;
   in_memory_ = false;
+  text_ = {};
+  pos_ = 0;
+  fetched_ = 0;
+  at_end_ = false;
+  stopped_ = false;
   line_open_ = false;
+  run_ = 0;
   const std::string host = host_file_name(name);
   // Only a regular file: a named pipe would hold the program in the open
   // or in the first read.
   const int fd = openregularfile(host, O_RDONLY);
   if (fd < 0) return false;
-  std::FILE* f = fdopen(fd, "r");
-  if (f == nullptr) {
-    close(fd);
-    return false;
-  }
-  file_.reset(f);
+  file_.reset(fd);
+  if (!block_) block_ = std::make_unique<char[]>(kBlock);
   skip_byte_order_mark();
   return true;
 }
 
+// Reads the file's first bytes, as many as the mark has at least, and
+// passes over the mark when they are it.
 void FreeReader::skip_byte_order_mark() {
-  lead_count_ = 0;
-  lead_pos_ = 0;
   const std::string_view mark = text::kUtf8ByteOrderMark;
-  while (lead_count_ < static_cast<int>(mark.size())) {
-    const int c = std::getc(file_.get());
-    if (c == EOF) break;
-    lead_[lead_count_++] = static_cast<unsigned char>(c);
-    if (c != static_cast<unsigned char>(mark[lead_count_ - 1])) return;
+  size_t have = 0;
+  while (have < mark.size()) {
+    const ssize_t n = ::read(file_.fd, block_.get() + have, kBlock - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      at_end_ = true;
+      break;
+    }
+    have += static_cast<size_t>(n);
+    fetched_ += static_cast<size_t>(n);
   }
-  if (lead_count_ == static_cast<int>(mark.size())) lead_count_ = 0;
+  text_ = std::string_view(block_.get(), have);
+  pos_ = text_.substr(0, mark.size()) == mark ? mark.size() : 0;
+}
+
+bool FreeReader::refill() {
+  if (in_memory_ || at_end_ || file_.fd < 0) return false;
+  for (;;) {
+    const ssize_t n = ::read(file_.fd, block_.get(), kBlock);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      at_end_ = true;  // a read error ends the file as its end does
+      return false;
+    }
+    fetched_ += static_cast<size_t>(n);
+    text_ = std::string_view(block_.get(), static_cast<size_t>(n));
+    pos_ = 0;
+    return true;
+  }
 }
 
 int FreeReader::peek() {
-  if (in_memory_) return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : EOF;
-  if (!file_) return EOF;
-  if (lead_pos_ < lead_count_) return lead_[lead_pos_];
-  const int c = std::getc(file_.get());
-  if (c != EOF) std::ungetc(c, file_.get());
+  if (stopped_) return kStop;
+  if (pos_ == text_.size() && !refill()) return EOF;
+  const auto c = static_cast<unsigned char>(text_[pos_]);
+  if (holds_no_text(c)) {
+    stopped_ = true;
+    return kStop;
+  }
   return c;
 }
 
 int FreeReader::get() {
-  int c = EOF;
-  if (in_memory_) {
-    if (pos_ < text_.size()) c = static_cast<unsigned char>(text_[pos_++]);
-  } else if (lead_pos_ < lead_count_) {
-    c = lead_[lead_pos_++];
-  } else if (file_) {
-    c = std::getc(file_.get());
-  }
-  if (c != EOF) line_open_ = c != '\n';
+  const int c = peek();
+  if (c < 0) return c;
+  ++pos_;
+  ++run_;
+  line_open_ = c != '\n';
   return c;
 }
 
 void FreeReader::skip_to_next_line() {
   for (;;) {
-    const int c = get();
-    if (c == EOF || c == '\n') return;
+    const int c = peek();
+    if (c < 0) return;
+    if (run_ >= kMaxTextWithoutValue) {
+      stopped_ = true;
+      return;
+    }
+    get();
+    if (c == '\n') return;
   }
 }
 
@@ -200,6 +235,7 @@ ReadResult FreeReader::read(std::span<const ReadTarget> targets) {
     res.status = ReadStatus::bad_value;
     return res;
   }
+  run_ = 0;
   if (line_open_) skip_to_next_line();
   bool comma_is_null = true;  // at the start, or right after a comma
   size_t t = 0;
@@ -209,13 +245,24 @@ ReadResult FreeReader::read(std::span<const ReadTarget> targets) {
       res.status = ReadStatus::end_of_file;
       return res;
     }
+    if (c == kStop) {
+      res.status = ReadStatus::bad_value;
+      return res;
+    }
     if (is_blank(c)) {
+      if (run_ >= kMaxTextWithoutValue) {
+        stopped_ = true;
+        continue;
+      }
       get();
       continue;
     }
     if (c == ',') {
       get();
-      if (comma_is_null) ++t;  // null value: the target keeps its value
+      if (comma_is_null) {
+        ++t;  // null value: the target keeps its value
+        run_ = 0;
+      }
       comma_is_null = true;
       continue;
     }
@@ -227,19 +274,20 @@ ReadResult FreeReader::read(std::span<const ReadTarget> targets) {
     size_t n = 0;
     bool too_long = false;
     while (!ends_value(peek())) {
-      const int d = get();
-      if (n < sizeof tok) {
-        tok[n++] = static_cast<char>(d);
-      } else {
-        too_long = true;
+      if (n == sizeof tok) {
+        too_long = true;  // refused here: the rest of it is never read
+        break;
       }
+      tok[n++] = static_cast<char>(get());
     }
-    if (too_long || !assign(targets[t], std::string_view(tok, n))) {
+    // A value that runs into a byte no text holds is no value.
+    if (too_long || peek() == kStop || !assign(targets[t], std::string_view(tok, n))) {
       res.status = ReadStatus::bad_value;
       return res;
     }
     res.assigned |= 1u << t;
     ++t;
+    run_ = 0;
     comma_is_null = false;
   }
   return res;

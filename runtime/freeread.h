@@ -25,6 +25,15 @@
 // - A file that starts with the UTF-8 byte-order mark is read from the byte
 //   after it (text::kUtf8ByteOrderMark); every data and parameter file is
 //   read through open(), so none of them sees the mark.
+// - Where the text is no text, reading stops: a byte no text holds (a
+//   control character other than the tab, the line ends, the vertical tab
+//   and the form feed: a NUL, say), wherever it stands, and a run of more
+//   than kMaxTextWithoutValue bytes between two values (the rest of the line
+//   the last read ended on, then blanks and empty lines) are a bad value,
+//   and every later read is a bad value at once, reading nothing. So a file
+//   that is no data file (a disk image, a file of NULs or of blanks) is
+//   refused after its first bytes, not read to its end. A value longer than
+//   255 characters is refused at its 256th.
 //
 //   FreeReader r;
 //   if (!r.open(name)) { /* cannot be opened */ }
@@ -33,6 +42,7 @@
 //   if (!res.complete(2)) { /* bad value, end of file or a null value */ }
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -71,6 +81,13 @@ class FreeReader {
  public:
   // Most targets one read() takes (the bits of ReadResult::assigned).
   static constexpr int kMaxTargets = 32;
+  // Most bytes of text between two values. Free format allows any run of
+  // blanks and line ends there, and a read ignores what follows its last
+  // value on the line: the bound is far above what any data or parameter
+  // file holds there (a line padded to 32767 blanks, a spreadsheet's 16384
+  // empty columns, thousands of empty lines) and far below a file that is
+  // no data file; it takes some hundredths of a second to pass over.
+  static constexpr std::size_t kMaxTextWithoutValue = std::size_t{16} << 20;
 
   FreeReader() = default;
   // Reads from a text held by the caller (it must outlive the reader); line
@@ -82,7 +99,7 @@ class FreeReader {
   // not a regular file (a folder, a named pipe, a device). A leading
   // byte-order mark is skipped.
   bool open(std::string_view name);
-  bool is_open() const { return in_memory_ || file_ != nullptr; }
+  bool is_open() const { return in_memory_ || file_.fd >= 0; }
 
   // One read statement. More than kMaxTargets targets give bad_value.
   ReadResult read(std::span<const ReadTarget> targets);
@@ -90,25 +107,39 @@ class FreeReader {
     return read(std::span<const ReadTarget>(targets.begin(), targets.size()));
   }
 
+  // Bytes read from the file so far (of a text: taken from it).
+  std::size_t bytes_read() const { return in_memory_ ? pos_ : fetched_; }
+
  private:
-  int peek();  // next byte without taking it, or EOF
-  int get();   // takes the next byte, or EOF
+  // What peek() and get() give where reading has stopped (see above).
+  static constexpr int kStop = -2;
+  // Bytes read from a file at once.
+  static constexpr std::size_t kBlock = 64 * 1024;
+
+  int peek();  // next byte without taking it, EOF, or kStop
+  int get();   // takes the next byte; EOF or kStop take nothing
+  bool refill();
   void skip_to_next_line();
   void skip_byte_order_mark();
 
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+  struct File {
+    int fd = -1;
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { reset(); }
+    void reset(int to = -1);
   };
-  std::unique_ptr<std::FILE, FileCloser> file_;
-  std::string_view text_;
-  size_t pos_ = 0;
+  File file_;
+  std::unique_ptr<char[]> block_;  // a file's bytes read and not all taken
+  std::string_view text_;          // the text, or the bytes of block_ read
+  size_t pos_ = 0;                 // next byte of text_
+  size_t fetched_ = 0;
   bool in_memory_ = false;
+  bool at_end_ = false;     // the file gave all it holds
+  bool stopped_ = false;    // the text is no text: nothing more is read
   bool line_open_ = false;  // part of the current line was taken, its end not yet
-  // The first bytes of a file, taken to look for the byte-order mark and
-  // given out again when they are not it.
-  unsigned char lead_[3] = {};
-  int lead_count_ = 0;
-  int lead_pos_ = 0;
+  size_t run_ = 0;          // bytes taken since the last value (or the read's start)
 };
 
 }  // namespace tsd::runtime

@@ -52,4 +52,49 @@ WholeFileStatus readregularfile(const std::string& hostname, std::string& out, s
   return WholeFileStatus::ok;
 }
 
+LinesRead readregularlines(const std::string& hostname, std::size_t most,
+                           const std::function<void(std::string_view)>& take) {
+  LinesRead r;
+  const int fd = openregularfile(hostname, O_RDONLY);
+  if (fd < 0) {
+    r.status = WholeFileStatus::cannot_open;
+    return r;
+  }
+  char block[8192];
+  std::string line;
+  line.reserve(most);
+  bool partial = false;  // a line was begun, its end not yet read
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r.status = WholeFileStatus::read_failed;
+      partial = false;  // a line cut off by the error is not handed on
+      break;
+    }
+    if (n == 0) break;
+    std::string_view rest(block, static_cast<std::size_t>(n));
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n');
+      if (line.size() < most) line.append(rest.substr(0, std::min(end, rest.size())).substr(0, most - line.size()));
+      r.held = std::max(r.held, sizeof block + line.capacity());
+      if (end == std::string_view::npos) {
+        partial = true;
+        break;
+      }
+      take(line);
+      ++r.lines;
+      line.clear();
+      partial = false;
+      rest.remove_prefix(end + 1);
+    }
+  }
+  if (partial) {
+    take(line);
+    ++r.lines;
+  }
+  ::close(fd);
+  return r;
+}
+
 }  // namespace tsd::runtime

@@ -8,7 +8,9 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tsd::runtime {
 
@@ -29,5 +31,22 @@ enum class WholeFileStatus {
 // opens it, into `out`: the whole file, or its first `most` bytes when it
 // is longer. errno tells why it failed; `out` is empty then.
 WholeFileStatus readregularfile(const std::string& hostname, std::string& out, std::size_t most);
+
+// What readregularlines did.
+struct LinesRead {
+  WholeFileStatus status = WholeFileStatus::ok;
+  std::size_t lines = 0;  // lines handed on
+  std::size_t held = 0;   // the most bytes of the file held at once
+};
+
+// Reads the regular file `hostname` (UTF-8), opened as openregularfile
+// opens it, line by line: `take` gets each line without its LF (a CR
+// before it stays), cut to its first `most` bytes; a last line without an
+// LF counts. The rest of a longer line is read past, never held, so a file
+// of any size is read in a block and one line's memory (`held` tells how
+// much). A read error ends the lines early (read_failed), after those
+// already handed on.
+LinesRead readregularlines(const std::string& hostname, std::size_t most,
+                           const std::function<void(std::string_view)>& take);
 
 }  // namespace tsd::runtime

@@ -52,6 +52,8 @@ constexpr std::size_t kTempLetters = 6;
 // Symbolic links followed to the file a replacement replaces, at most (as
 // the host follows them).
 constexpr int kMaxLinks = 40;
+// Where a print job's file is made when TMPDIR names no usable folder.
+constexpr const char* kSystemTempFolder = "/tmp";
 // How often the wait for `lp` looks whether it has ended.
 constexpr long kLpPollNanoseconds = 10'000'000;
 
@@ -298,7 +300,7 @@ void TextFile::discard() {
   held_.reset();  // a signal that came meanwhile ends the program now
 }
 
-FileStatus TextFile::openappended(const std::string& host) {
+FileStatus TextFile::openappended(const std::string& host, Mode mode) {
   target_ = host;
   fd_ = openregularfile(host, O_WRONLY | O_APPEND);
   // A missing file is created, and known as created so that a failed
@@ -316,24 +318,33 @@ FileStatus TextFile::openappended(const std::string& host) {
     target_.clear();
     return FileStatus::open_failed;
   }
+  mode_ = mode;
   return FileStatus::ok;
 }
 
-FileStatus TextFile::open_append(std::string_view name) {
+// The ending signals are held from before the file or its temporary file
+// can exist, so that a signal at any moment of an open leaves nothing
+// behind: it waits until the file is ended or the failed open took back
+// what it made.
+template <typename Open>
+FileStatus TextFile::heldopen(Open open) {
   discard();
   error_ = 0;
-  const FileStatus st = openappended(host_file_name(name));
-  if (st == FileStatus::ok) {
-    mode_ = Mode::append;
-    held_.emplace();
-  }
+  held_.emplace();
+  const FileStatus st = open();
+  if (st != FileStatus::ok) held_.reset();
   return st;
 }
 
+FileStatus TextFile::open_append(std::string_view name) {
+  return heldopen([&] { return openappended(host_file_name(name), Mode::append); });
+}
+
 FileStatus TextFile::open_replace(std::string_view name) {
-  discard();
-  error_ = 0;
-  const std::string named = host_file_name(name);
+  return heldopen([&] { return openreplaced(host_file_name(name)); });
+}
+
+FileStatus TextFile::openreplaced(const std::string& named) {
   target_ = named.empty() ? named : replaced_file(named);
   if (target_.empty()) {
     error_ = named.empty() ? ENOENT : errno;
@@ -367,31 +378,37 @@ FileStatus TextFile::open_replace(std::string_view name) {
     return FileStatus::open_failed;
   }
   mode_ = Mode::replace;
-  held_.emplace();
   return FileStatus::ok;
 }
 
 FileStatus TextFile::open_printer() {
-  discard();
-  error_ = 0;
+  return heldopen([&] { return openprinter(); });
+}
+
+FileStatus TextFile::openprinter() {
   const char* redirect = std::getenv("TSD_PRN_FILE");
   if (redirect != nullptr && redirect[0] != '\0') {
-    if (openappended(redirect) != FileStatus::ok) return FileStatus::printer_unavailable;
-    mode_ = Mode::printer_file;
-    held_.emplace();
-    return FileStatus::ok;
+    return openappended(redirect, Mode::printer_file) == FileStatus::ok ? FileStatus::ok
+                                                                        : FileStatus::printer_unavailable;
   }
   if (find_in_path("lp").empty()) return FileStatus::printer_unavailable;
+  // The job's file goes to TMPDIR, or to the system's temporary folder when
+  // TMPDIR is unset or no file can be made there (a folder that does not
+  // exist or cannot be written): the printer is there all the same.
   const char* tmpdir = std::getenv("TMPDIR");
-  temp_ = std::string(tmpdir != nullptr && tmpdir[0] != '\0' ? tmpdir : "/tmp") + "/tsd-print-XXXXXX";
-  fd_ = make_temp(temp_, 0600, nullptr);
-  if (fd_ < 0) {
+  for (const char* folder : {tmpdir != nullptr && tmpdir[0] != '\0' ? tmpdir : nullptr, kSystemTempFolder}) {
+    if (folder == nullptr) continue;
+    temp_ = std::string(folder) + "/tsd-print-XXXXXX";
+    fd_ = make_temp(temp_, 0600, nullptr);
+    if (fd_ >= 0) break;
     error_ = errno;
-    temp_.clear();
-    return FileStatus::printer_unavailable;
   }
+  if (fd_ < 0) {
+    temp_.clear();
+    return FileStatus::open_failed;
+  }
+  error_ = 0;
   mode_ = Mode::printer_queue;
-  held_.emplace();
   return FileStatus::ok;
 }
 

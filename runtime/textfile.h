@@ -29,14 +29,18 @@
 //   TSD_PRN_FILE names a file, the lines are appended to that file (tests use
 //   this). Otherwise they are collected and close() hands them as one job to
 //   the system print queue with `lp`; without `lp` on the PATH the open fails
-//   with printer_unavailable. A job is sent only by close(). `lp` only hands
+//   with printer_unavailable. The job is kept in a temporary file in TMPDIR,
+//   or in /tmp when none can be made there; when none can be made in /tmp
+//   either, the open fails with open_failed (the printer is there, the job
+//   cannot be). A job is sent only by close(). `lp` only hands
 //   the job to the local spooler, which answers within a second or so when it
 //   works: close() waits for it kLpWaitSeconds at most, then stops it and
 //   reports printer_unavailable, so a queue that does not answer cannot hold
 //   the program.
 //
-// While a file is open, SIGTERM and SIGINT wait until it is ended
-// (runtime/endsignals.h): a program ended by them leaves it complete.
+// From the moment an open begins until the file is ended, SIGTERM and SIGINT
+// wait (runtime/endsignals.h): a program ended by them leaves the file
+// complete and no temporary file behind.
 //
 // No routine here ends the program: every failure comes back as a status the
 // caller can show in an error box, and error() tells the host's reason.
@@ -108,7 +112,11 @@ class TextFile {
 
  private:
   enum class Mode { none, append, replace, printer_file, printer_queue };
-  FileStatus openappended(const std::string& host);
+  template <typename Open>
+  FileStatus heldopen(Open open);
+  FileStatus openappended(const std::string& host, Mode mode);
+  FileStatus openreplaced(const std::string& named);
+  FileStatus openprinter();
   bool writepending();
   bool closeappended();
   bool closereplaced();

@@ -22,6 +22,16 @@ void infobox(std::string_view text, std::string_view title) {
 
 void showmodal() { wdialogshow(1, -1, 0, kShowModal); }
 
+bool asksettings(int dialog, const std::function<void(DialogControls&)>& fill,
+                 const std::function<CheckMessages(DialogControls&)>& read) {
+  wdialogselect(dialog);
+  fill(selecteddialog());
+  showmodal();
+  const CheckMessages boxes = read(selecteddialog());
+  errorboxes(boxes);
+  return boxes.empty();
+}
+
 void showfilled(int dialog, std::span<const FieldText> texts) {
   wdialogload(dialog);
   wdialogselect(dialog);

@@ -18,6 +18,13 @@ std::string readfailedtext(std::string_view name);
 // "Wartość <a> <relation> od wartości <b>", e.g. "Wartość Tmin >= od wartości Tmax".
 std::string comparedtext(std::string_view a, std::string_view relation, std::string_view b);
 
+// "Wartość <name> <relation> <bound>", e.g. "Wartość QEa <= 1.0": a value
+// beyond the limit it must keep.
+std::string limittext(std::string_view name, std::string_view relation, std::string_view bound);
+
+// "Wartość <name> <= 0": a value that must be above zero.
+std::string notpositivetext(std::string_view name);
+
 // The output range every program plots on: "Wartość Tmin >= od wartości
 // Tmax" when tmin >= tmax, then "Wartość Tmin <= od wartości T0" when tmin
 // <= t0.

@@ -29,7 +29,11 @@ OutputStatus appendoutput(std::string_view filename, const OutputWriter& write) 
 
 OutputStatus printoutput(const OutputWriter& write) {
   TextFile f;
-  if (f.open_printer() != FileStatus::ok) return OutputStatus::printer_unavailable;
+  // No printer is one thing, a job that cannot be made (no temporary file
+  // for it) another: that print failed.
+  const FileStatus opened = f.open_printer();
+  if (opened == FileStatus::printer_unavailable) return OutputStatus::printer_unavailable;
+  if (opened != FileStatus::ok) return OutputStatus::print_failed;
   write(f);
   return f.close() == FileStatus::ok ? OutputStatus::ok : OutputStatus::print_failed;
 }

@@ -26,7 +26,7 @@ enum class OutputStatus {
   open_failed,          // the file cannot be opened or created
   write_failed,         // writing or closing the file failed
   printer_unavailable,  // no printer to write to
-  print_failed,         // the printer did not take the job
+  print_failed,         // the job could not be made, or the printer did not take it
 };
 
 // Writes the records of one report or table into an open file.

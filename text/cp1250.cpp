@@ -112,4 +112,11 @@ std::string cp1250_from_utf8(std::string_view u8, char missing) {
   return out;
 }
 
+std::string cp1250_name_from_utf8(std::string_view u8) {
+  std::string name = cp1250_from_utf8(u8, kNoCp1250);
+  for (char& c : name)
+    if (is_control(c)) c = kNoCp1250;
+  return name;
+}
+
 }  // namespace text

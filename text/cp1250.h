@@ -33,6 +33,21 @@ std::string utf8_from_cp1250(std::string_view cp);
 // `missing` ('?' unless the caller needs to tell them apart: kNoCp1250).
 std::string cp1250_from_utf8(std::string_view u8, char missing = '?');
 
+// A control character: the C0 codes (line feed, carriage return, tab...)
+// and DEL.
+constexpr bool is_control(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7f;
+}
+
+// A name from the host's file system (UTF-8) in the code page, for names
+// shown to a user to choose from: what cp1250_from_utf8 cannot convert, and
+// every control character, becomes kNoCp1250. A control character in a
+// name would break the row it is shown on, and a name field would keep
+// only what stands before it and so reach another file; with the stand-in
+// the name shows on one row and is known as one that cannot be used.
+std::string cp1250_name_from_utf8(std::string_view u8);
+
 }  // namespace text
 
 namespace tsd {

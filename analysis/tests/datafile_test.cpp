@@ -1,6 +1,7 @@
 // The measured-data reader, on small fixture files written for each case.
 #include "analysis/datafile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,6 +26,17 @@ const char* name_of(DataFileStatus s) {
     case DataFileStatus::read_failed: return "read_failed";
   }
   return "?";
+}
+
+// The bytes this process has read from files so far, as the system counts
+// them; -1 where it does not.
+long long bytesread() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
 }
 
 class DataFileTest : public ::testing::Test {
@@ -137,6 +149,10 @@ TEST_F(DataFileTest, MalformedFilesAreReadFailures) {
       {"S = 0", "2 0.1 250 0\n300 1e-12\n310 2e-12\n", 2, 0.1, 4.0, -1, -2, -1, -2},
       {"b = 0", "2 0 250 2\n300 1e-12\n310 2e-12\n", 2, 0.0, 2.0, -1, -2, -1, -2},
       {"b below 0", "2 -0.1 250 2\n300 1e-12\n310 2e-12\n", 2, -0.1, 2.0, -1, -2, -1, -2},
+      {"T0 = 0 K", "2 0.1 0 2\n300 1e-12\n310 2e-12\n", 2, 0.1, 2.0, -1, -2, -1, -2},
+      {"T0 below 0 K", "2 0.1 -10 2\n300 1e-12\n310 2e-12\n", 2, 0.1, 2.0, -1, -2, -1, -2},
+      {"a temperature below 0 K", "2 0.1 250 2\n300 1e-12\n-5 2e-12\n", 2, 0.1, 2.0, 300, 5e-13, -5,
+       1e-12},
       {"S so small that 1/S overflows", "2 0.1 250 1e-320\n300 1e-12\n310 2e-12\n", 2, 0.1, 4.0, -1,
        -2, -1, -2},
       {"a current density that overflows", "2 0.1 250 1e-300\n300 1e10\n310 2e-12\n", 2, 0.1,
@@ -177,6 +193,25 @@ TEST_F(DataFileTest, TooManyPointsFillOnlyTheCapacity) {
     EXPECT_EQ(data_->T[0], 1000.0);
     EXPECT_EQ(data_->T[799], 1799.0);
     EXPECT_EQ(data_->J[799], 1e-12);
+  }
+}
+
+// A data file that is no text, the size of a disk image (a sparse file of
+// NULs), with or without a header and a point before the NULs: refused as
+// any malformed file, after reading no more than its first bytes.
+TEST_F(DataFileTest, AGigabyteOfNulsIsRefusedAfterItsFirstBytes) {
+  for (const std::string head : {"", "800 0.1 250 1\n300 1e-12\n"}) {
+    SCOPED_TRACE(head.empty() ? "NULs only" : "a header and a point, then NULs");
+    fill_with_old_data();
+    const std::string f = fixture(head);
+    const int fd = ::open(f.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{1} << 30), 0);
+    ::close(fd);
+    const long long before = bytesread();
+    if (before < 0) GTEST_SKIP() << "the system does not count the bytes a process reads";
+    EXPECT_STREQ(name_of(readdatafile(f, *data_)), "read_failed");
+    EXPECT_LE(bytesread() - before, 1 << 20) << "read no further than its first bytes";
   }
 }
 

@@ -1,6 +1,6 @@
 #include "analysis/varnel1/varnel1_recompute.h"
 
-#include "analysis/varnel1/varnel1_graphs.h"
+#include "analysis/varnel1/varnel1_graph.h"
 #include "shell/boxes.h"
 
 namespace tsd::varnel1 {
@@ -20,7 +20,7 @@ bool recomputeseries(State& st, SeriesWindow window) {
   // curves on the graph, a failed series 3 keeps the old drawing; but a new
   // data file is always drawn, so that the window never keeps a drawing of
   // data the program no longer holds.
-  if (lastok || window == SeriesWindow::IntegrationRange) redraw(st);
+  if (lastok || window == SeriesWindow::IntegrationRange) drawcurrent(st);
   return allok;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/conversions.h"
+#include "analysis/finite.h"
 #include "analysis/var.h"
 #include "runtime/format.h"
 #include "runtime/reportlines.h"
@@ -19,12 +20,38 @@ constexpr int kSeries = AnalysisState::kSeries;
 constexpr int kPoints = AnalysisState::kPoints;
 
 constexpr TableInfo kTables[4] = {
-    {1, V1_DLG_TABLE1, 1086, 1027, 42, "Tabela 1", "      Nr       T [K]       Jd [A/cm2]      Pd [C/cm2]",
-     "(I4,F10.3,1P,2E14.5)"},
-    {2, V1_DLG_TABLE2, 1002, 1031, 42, "Tabela 2", "      Nr       T [K]       Ja [A/cm2]      Pa [C/cm2]",
-     "(I4,F10.3,1P,2E14.5)"},
-    {3, V1_DLG_TABLE3, 1001, 1002, 28, "Tabela 3", "     Nr  1000/T [1/K]  log taud [s]", "(I4,2F12.5)"},
-    {4, V1_DLG_TABLE4, 1001, 1002, 28, "Tabela 4", "     Nr  1000/T [1/K]  log taua [s]", "(I4,2F12.5)"},
+    {.number = 1,
+     .dialog = V1_DLG_TABLE1,
+     .labelfield = V1_TABLE1_SERIES,
+     .textfield = V1_TABLE1_ROWS,
+     .rowwidth = 42,
+     .title = "Tabela 1",
+     .header = "      Nr       T [K]       Jd [A/cm2]      Pd [C/cm2]",
+     .rowformat = "(I4,F10.3,1P,2E14.5)"},
+    {.number = 2,
+     .dialog = V1_DLG_TABLE2,
+     .labelfield = V1_TABLE2_SERIES,
+     .textfield = V1_TABLE2_ROWS,
+     .rowwidth = 42,
+     .title = "Tabela 2",
+     .header = "      Nr       T [K]       Ja [A/cm2]      Pa [C/cm2]",
+     .rowformat = "(I4,F10.3,1P,2E14.5)"},
+    {.number = 3,
+     .dialog = V1_DLG_TABLE3,
+     .labelfield = V1_TABLE3_SERIES,
+     .textfield = V1_TABLE3_ROWS,
+     .rowwidth = 28,
+     .title = "Tabela 3",
+     .header = "     Nr  1000/T [1/K]  log taud [s]",
+     .rowformat = "(I4,2F12.5)"},
+    {.number = 4,
+     .dialog = V1_DLG_TABLE4,
+     .labelfield = V1_TABLE4_SERIES,
+     .textfield = V1_TABLE4_ROWS,
+     .rowwidth = 28,
+     .title = "Tabela 4",
+     .header = "     Nr  1000/T [1/K]  log taua [s]",
+     .rowformat = "(I4,2F12.5)"},
 };
 
 bool valid_series(int s) { return s >= 1 && s <= kSeries; }
@@ -43,6 +70,52 @@ int model_count(const AnalysisState& st, int s) {
 void integration_range(const AnalysisState& st, int s, int& i1, int& i2) {
   i1 = std::max(st.intfirst[s - 1], 1);
   i2 = std::min(st.intfirst[s - 1] + st.intcount[s - 1] - 1, measured_count(st));
+}
+
+// One row of a table: its number and its values, the abscissa first (T,
+// or 1000/T in tables 3 and 4, which have two values).
+struct TableRow {
+  int nr = 0;
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+
+// Calls `row` for every row of table `table` of series s, in the order
+// shown (tablebuf states which), screen, file and printer alike. A row
+// whose value is not a finite number is left out: table 1 keeps the point
+// numbers of the rows shown, tables 3 and 4 count the rows shown.
+template <typename Row>
+void eachrow(int table, int s, const AnalysisState& st, Row&& row) {
+  const int c = s - 1;
+  switch (table) {
+    case 1:
+      for (int i = 1; i <= measured_count(st); ++i) {
+        if (allfinite({st.pd[c][i - 1]})) row(TableRow{i, st.tdat[i - 1], st.jdat[i - 1], st.pd[c][i - 1]});
+      }
+      break;
+    case 2:
+      for (int k = 1; k <= model_count(st, s); ++k) {
+        if (allfinite({st.ja[c][k - 1], st.pa[c][k - 1]})) {
+          row(TableRow{k, st.tout[k - 1], st.ja[c][k - 1], st.pa[c][k - 1]});
+        }
+      }
+      break;
+    case 3: {
+      int i1 = 0, i2 = 0;
+      integration_range(st, s, i1, i2);
+      int r = 0;
+      for (int i = i2; i >= i1; --i) {
+        if (allfinite({st.ltaud[c][i - 1]})) row(TableRow{++r, st.xdat[i - 1], st.ltaud[c][i - 1]});
+      }
+      break;
+    }
+    default: {
+      int r = 0;
+      for (int k = model_count(st, s); k >= 1; --k) {
+        if (allfinite({st.ltaua[c][k - 1]})) row(TableRow{++r, st.xout[k - 1], st.ltaua[c][k - 1]});
+      }
+      break;
+    }
+  }
 }
 
 using runtime::ReportLines;
@@ -65,9 +138,9 @@ void limit_lines(ReportLines& out, std::string_view name, double t) {
 
 std::array<ResultField, 18> resultsfields(const AnalysisState& st) {
   static constexpr int kIds[kSeries][6] = {
-      {1073, 1074, 1075, 1076, 1077, 1010},
-      {1046, 1048, 1078, 1082, 1080, 1084},
-      {1047, 1049, 1079, 1083, 1081, 1085},
+      {V1_RESULT1_EA, V1_RESULT1_DEA, V1_RESULT1_TAU0, V1_RESULT1_DTAU0, V1_RESULT1_P0, V1_RESULT1_DP0},
+      {V1_RESULT2_EA, V1_RESULT2_DEA, V1_RESULT2_TAU0, V1_RESULT2_DTAU0, V1_RESULT2_P0, V1_RESULT2_DP0},
+      {V1_RESULT3_EA, V1_RESULT3_DEA, V1_RESULT3_TAU0, V1_RESULT3_DTAU0, V1_RESULT3_P0, V1_RESULT3_DP0},
   };
   std::array<ResultField, 18> fields;
   for (int s = 0; s < kSeries; ++s) {
@@ -93,7 +166,6 @@ int tablebuf(int table, int s, const AnalysisState& st, std::string& text) {
   text.clear();
   const TableInfo* info = tableinfo(table);
   if (info == nullptr || !valid_series(s)) return 0;
-  const int c = s - 1;
   std::string row;
   int rows = 0;
   auto put = [&](std::initializer_list<FormatItem> items) {
@@ -104,30 +176,13 @@ int tablebuf(int table, int s, const AnalysisState& st, std::string& text) {
     ++rows;
   };
   text.reserve(static_cast<size_t>(kTableRows) * (info->rowwidth + 2));
-  switch (table) {
-    case 1:
-      for (int i = 1; i <= measured_count(st); ++i) {
-        put({i, st.tdat[i - 1], st.jdat[i - 1], st.pd[c][i - 1]});
-      }
-      break;
-    case 2:
-      for (int k = 1; k <= model_count(st, s); ++k) {
-        put({k, st.tout[k - 1], st.ja[c][k - 1], st.pa[c][k - 1]});
-      }
-      break;
-    case 3: {
-      int i1 = 0, i2 = 0;
-      integration_range(st, s, i1, i2);
-      int r = 0;
-      for (int i = i2; i >= i1; --i) put({++r, st.xdat[i - 1], st.ltaud[c][i - 1]});
-      break;
+  eachrow(table, s, st, [&](const TableRow& r) {
+    if (table <= 2) {
+      put({r.nr, r.x, r.y, r.z});
+    } else {
+      put({r.nr, r.x, r.y});
     }
-    default: {
-      int r = 0;
-      for (int k = model_count(st, s); k >= 1; --k) put({++r, st.xout[k - 1], st.ltaua[c][k - 1]});
-      break;
-    }
-  }
+  });
   return rows;
 }
 
@@ -216,36 +271,18 @@ std::vector<std::string> resultsreport(const AnalysisState& st, OutputVariant v)
 
 std::vector<std::string> tablefile(int table, int s, const AnalysisState& st) {
   if (table < 1 || table > 4 || !valid_series(s)) return {};
-  const int c = s - 1;
   ReportLines out;
   out.add("(/,A)", {series_line(s)});
-  switch (table) {
-    case 1:
-      out.add("(A)", {"  T [K]    Jd [A/cm2]   Pd [C/cm2]"});
-      for (int i = 1; i <= measured_count(st); ++i) {
-        out.add("(F8.3,1P,2E13.5)", {st.tdat[i - 1], st.jdat[i - 1], st.pd[c][i - 1]});
-      }
-      break;
-    case 2:
-      out.add("(A)", {"  T [K]    Ja [A/cm2]   Pa [C/cm2]"});
-      for (int k = 1; k <= model_count(st, s); ++k) {
-        out.add("(F8.3,1P,2E13.5)", {st.tout[k - 1], st.ja[c][k - 1], st.pa[c][k - 1]});
-      }
-      break;
-    case 3: {
-      out.add("(A)", {" 1000/T [1/K]  log taud [s]"});
-      int i1 = 0, i2 = 0;
-      integration_range(st, s, i1, i2);
-      for (int i = i2; i >= i1; --i) out.add("(F11.5,F14.5)", {st.xdat[i - 1], st.ltaud[c][i - 1]});
-      break;
+  static constexpr const char* kHeads[4] = {"  T [K]    Jd [A/cm2]   Pd [C/cm2]", "  T [K]    Ja [A/cm2]   Pa [C/cm2]",
+                                            " 1000/T [1/K]  log taud [s]", " 1000/T [1/K]  log taua [s]"};
+  out.add("(A)", {kHeads[table - 1]});
+  eachrow(table, s, st, [&](const TableRow& r) {
+    if (table <= 2) {
+      out.add("(F8.3,1P,2E13.5)", {r.x, r.y, r.z});
+    } else {
+      out.add("(F11.5,F14.5)", {r.x, r.y});
     }
-    default:
-      out.add("(A)", {" 1000/T [1/K]  log taua [s]"});
-      for (int k = model_count(st, s); k >= 1; --k) {
-        out.add("(F11.5,F14.5)", {st.xout[k - 1], st.ltaua[c][k - 1]});
-      }
-      break;
-  }
+  });
   return out.take();
 }
 

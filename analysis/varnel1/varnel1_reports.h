@@ -45,7 +45,7 @@ struct TableInfo {
   std::string_view rowformat;
 };
 
-// Tables 1 to 4 (dialogs 101, 111, 102, 103); nullptr for another number.
+// Tables 1 to 4 (V1_DLG_TABLE1..4); nullptr for another number.
 const TableInfo* tableinfo(int table);
 
 // Label of the table dialogs and table files' series: "Seria nr <s>", 10
@@ -65,6 +65,9 @@ inline constexpr int kTableRows = 800;  // capacity of the table buffer
 //   4  r = 1..nwyj:           r, xout(k), ltaua(k,s), k from nwyj down to 1
 // with i1 = intfirst(s), i2 = i1 + intcount(s) - 1, so tables 3 and 4 run in
 // rising 1000/T. Tables 2 and 4 of a series without results have no rows.
+// A row whose value is not a finite number is left out, here and in the
+// table file: table 1 keeps the point numbers of the rows shown, tables 3
+// and 4 count the rows shown.
 int tablebuf(int table, int s, const AnalysisState& state, std::string& text);
 
 // ---- Report and table file lines ----

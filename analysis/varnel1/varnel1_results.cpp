@@ -23,7 +23,7 @@ void showtable(const State& s, int table) {
   std::string text;
   tablebuf(table, series, s.analysis, text);
   const std::string label = tablelabel(series);
-  const FieldText texts[] = {{info->labelfield, label}, {info->textfield, text}};
+  const FieldText texts[] = {{.field = info->labelfield, .text = label}, {.field = info->textfield, .text = text}};
   showfilled(info->dialog, texts);
 }
 

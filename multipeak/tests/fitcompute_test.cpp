@@ -222,5 +222,23 @@ TEST(FitComputeEdges, ZeroPeakHeightGivesNoErrorsButNoCrash) {
   EXPECT_EQ(c.col[6][5], 0.0);
 }
 
+TEST(FitComputeEdges, FewerPointsThanParametersLeaveNoErrorDefined) {
+  // Two peaks (six parameters) fitted to two points: the curvature matrix
+  // is singular but for rounding, and its inverse holds variances below 0.
+  // No standard error is then defined, none is left half computed.
+  fittest::load_curve({kTruth[0], kTruth[1]}, 2, 40.0);
+  fittest::load_start({kStart[0], kStart[1]});
+  const int on[4] = {1, 1, 0, 0};
+  CurveArray c;
+  fittest::load_grid(c, kGrid);
+  FitResults r;
+  EXPECT_EQ(fitcompute(on, 2, 0.1, kGrid, c, r), kFitNotInverted);
+  for (int e : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "peak " << e + 1);
+    EXPECT_TRUE(std::isfinite(r.Jmfit[e]) && std::isfinite(r.tau0[e]) && std::isfinite(r.P0[e]));
+    for (double err : {r.sJm[e], r.sTm[e], r.sEa[e], r.stau0[e], r.sP0[e]}) EXPECT_TRUE(std::isnan(err));
+  }
+}
+
 }  // namespace
 }  // namespace tsd

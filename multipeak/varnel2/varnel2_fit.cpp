@@ -7,11 +7,11 @@
 #include "analysis/var.h"
 #include "multipeak/fitcompute.h"
 #include "multipeak/varnel2/varnel2_checks.h"
-#include "multipeak/varnel2/varnel2_dialogs.h"
 #include "multipeak/varnel2/varnel2_graph.h"
 #include "multipeak/varnel2/varnel2_menus.h"
 #include "resources/varnel2/varnel2_ids.h"
 #include "shell/boxes.h"
+#include "shell/fields.h"
 #include "toolkit/window/wdialog.h"
 
 namespace tsd::varnel2 {
@@ -29,16 +29,20 @@ void fitrequest(State& s) {
   wdialogload(V2_DLG_FITTING);
   wdialogselect(V2_DLG_FITTING);
   wdialogshow(-1, -1, 0, kShowModeless);
-  const int outcome = fitcompute(s.peakon, s.Ldiv, s.Del, s.Nout, s.curves, s.fit);
+  const int outcome =
+      fitcompute(s.start.peakon, s.fitsettings.Ldiv, s.fitsettings.Del, s.display.Nout, s.curves, s.fit);
   wdialogunload();
-
-  enablefitmenus(s);
-  s.fitted = 1;
-  redraw(s);
 
   // The minimiser refuses a box whose lower bound lies above its upper one
   // (a start value that is not positive), and a sum of squares that is not a
-  // number fits nothing; then the results are still those of the last fit.
+  // number fits nothing; then the results, the menus that show them and the
+  // graph are still those of the last fit.
+  if (outcome == kFitDone || outcome == kFitNotInverted) {
+    enablefitmenus(s);
+    s.fitted = 1;
+  }
+  replot(s);
+
   if (outcome == kFitNotMinimised) {
     errorbox(cp("Minimalizacja nie została wykonana: dolna granica parametru leży powyżej "
                 "górnej (wartości startowe muszą być dodatnie)"));
@@ -51,24 +55,17 @@ void fitrequest(State& s) {
 
 void copyfitted(State& s) {
   for (int k = 0; k < kMaxPeaks; ++k) {
-    if (s.peakon[k] != 1) continue;
-    s.Ea[k] = s.fit.Eafit[k];
-    s.Tm[k] = s.fit.Tmfit[k];
-    s.Jm[k] = s.fit.Jmfit[k];
+    if (s.start.peakon[k] != 1) continue;
+    s.start.Ea[k] = s.fit.Eafit[k];
+    s.start.Tm[k] = s.fit.Tmfit[k];
+    s.start.Jm[k] = s.fit.Jmfit[k];
   }
   wdialogselect(V2_DLG_PEAKS);
-  for (int k = 1; k <= kMaxPeaks; ++k) {
-    if (s.peakon[k - 1] == 1) {
-      setpeakcheck(k, 1);
-      putpeakfields(s, k);
-    } else {
-      setpeakcheck(k, 0);
-    }
-  }
+  peaksfill(s.start, selecteddialog());
   buildvector(s);
   startcurves(s);
   s.fitted = 0;
-  redraw(s);
+  replot(s);
 }
 
 }  // namespace tsd::varnel2

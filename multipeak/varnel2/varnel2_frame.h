@@ -1,16 +1,9 @@
-// varnel2's frame: the main routine given to winmain and the command table
-// every menu command goes through.
+// varnel2's frame: the main routine given to winmain.
 #pragma once
-
-#include "multipeak/varnel2/varnel2_state.h"
 
 namespace tsd::varnel2 {
 
 // The main routine given to winmain.
 void run();
-
-// One menu command on the state of the run; false when the program is to
-// end.
-bool command(State& s, int id);
 
 }  // namespace tsd::varnel2

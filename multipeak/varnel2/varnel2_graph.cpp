@@ -8,8 +8,6 @@
 
 namespace tsd::varnel2 {
 
-namespace {
-
 void plotgraph(const State& s) {
   static constexpr int kMeasuredColour[1] = {kDataColour};
   static constexpr int kMeasuredFlags[1] = {1};
@@ -31,9 +29,9 @@ void plotgraph(const State& s) {
   // The five curves lie one after the other in the curve array.
   curves.y = std::span<const double>(&s.curves.col[base][0], size_t(5 * CurveArray::rows));
   curves.f1 = 1;
-  curves.f2 = s.Nout;
+  curves.f2 = s.display.Nout;
   curves.first = 1;
-  curves.n = s.Nout;
+  curves.n = s.display.Nout;
   curves.colours = kPeakColours;
   curves.kind = 2;
   curves.stride = CurveArray::rows;
@@ -41,14 +39,12 @@ void plotgraph(const State& s) {
   curves.flags = s.plotflags;
   // The plot routine writes back the range it used: the display range
   // itself stays as the user set it.
-  double xmin = s.tdmin, xmax = s.tdmax;
+  double xmin = s.display.tdmin, xmax = s.display.tdmax;
   winplotn(measured, curves, xmin, xmax, "      T   ", "     Jd,Ja", s.markersize, "(F10.1)",
            "(1P,E11.2)", 1, s.gridflag);
 }
 
-}  // namespace
-
-void redraw(const State& s) {
+void replot(const State& s) {
   if (s.loaded != 1) return;
   cleargraphics();
   plotgraph(s);

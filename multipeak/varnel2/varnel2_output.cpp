@@ -1,6 +1,9 @@
 #include "multipeak/varnel2/varnel2_output.h"
 
+#include <cmath>
+
 #include "analysis/conversions.h"
+#include "analysis/finite.h"
 #include "analysis/var.h"
 #include "resources/varnel2/varnel2_ids.h"
 #include "runtime/format.h"
@@ -44,12 +47,16 @@ std::string tablerows(int nrows, const double* x, const double* const* y, int k)
   out.reserve(size_t(nrows) * size_t(16 + 14 * k));
   std::string row;
   FormatItem items[6] = {0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  int shown = 0;
   for (int i = 1; i <= nrows; ++i) {
+    double values[kMaxPeaks];
+    for (int c = 0; c < k; ++c) values[c] = y[c][i - 1];
+    if (!allfinite(std::span<const double>(values, size_t(k)))) continue;
     items[0] = FormatItem(i);
     items[1] = FormatItem(x[i - 1]);
-    for (int c = 0; c < k; ++c) items[2 + c] = FormatItem(y[c][i - 1]);
+    for (int c = 0; c < k; ++c) items[2 + c] = FormatItem(values[c]);
     runtime::format_record(kFormats[k - 1], std::span<const FormatItem>(items, size_t(2 + k)), row);
-    if (i > 1) out += "\r\n";
+    if (shown++ > 0) out += "\r\n";
     out += row;
   }
   return out;
@@ -57,10 +64,10 @@ std::string tablerows(int nrows, const double* x, const double* const* y, int k)
 
 Table3Dialog table3dialog(int npeaks) {
   switch (npeaks) {
-    case 1: return {V2_DLG_TABLE3_1, 1080, 1081};
-    case 2: return {V2_DLG_TABLE3_2, 1071, 1077};
-    case 3: return {V2_DLG_TABLE3_3, 1078, 1072};
-    case 4: return {V2_DLG_TABLE3_4, 1001, 1079};
+    case 1: return {V2_DLG_TABLE3_1, V2_TABLE3_1_HEADER, V2_TABLE3_1_ROWS};
+    case 2: return {V2_DLG_TABLE3_2, V2_TABLE3_2_HEADER, V2_TABLE3_2_ROWS};
+    case 3: return {V2_DLG_TABLE3_3, V2_TABLE3_3_HEADER, V2_TABLE3_3_ROWS};
+    case 4: return {V2_DLG_TABLE3_4, V2_TABLE3_4_HEADER, V2_TABLE3_4_ROWS};
     default: return {};
   }
 }
@@ -87,13 +94,13 @@ std::string table1text(const State& s) {
 
 std::string table2text(const State& s) {
   const double* y[1] = {s.curves.col[10]};
-  return tablerows(rows_of(s.Nout, CurveArray::rows), s.curves.col[0], y, 1);
+  return tablerows(rows_of(s.display.Nout, CurveArray::rows), s.curves.col[0], y, 1);
 }
 
 std::string table3text(const State& s) {
   const double* y[kMaxPeaks] = {};
   const int m = enabled_columns(s, true, y);
-  return tablerows(rows_of(s.Nout, CurveArray::rows), s.curves.col[0], y, m);
+  return tablerows(rows_of(s.display.Nout, CurveArray::rows), s.curves.col[0], y, m);
 }
 
 std::vector<std::string> paramreport(const State& s, OutputVariant variant) {
@@ -117,29 +124,29 @@ std::vector<std::string> paramreport(const State& s, OutputVariant variant) {
   f.add("(/,A)", {cp(" Parametry obliczeń:")});
   f.add("(A)", {cp(" Wejściowe wartości parametrów pików TSD:")});
   for (int k = 1; k <= kMaxPeaks; ++k) {
-    if (s.peakon[k - 1] != 1) continue;
+    if (s.start.peakon[k - 1] != 1) continue;
     f.add("(A)", {peakline(k)});
-    f.add("(A,F8.5,A)", {" Energia aktywacji Ea       =", s.Ea[k - 1], " eV"});
-    f.add("(A,F8.3,A)", {" Maksymalna temperatura Tm  =", s.Tm[k - 1], " K"});
+    f.add("(A,F8.5,A)", {" Energia aktywacji Ea       =", s.start.Ea[k - 1], " eV"});
+    f.add("(A,F8.3,A)", {" Maksymalna temperatura Tm  =", s.start.Tm[k - 1], " K"});
     f.add("(A,1P,E12.5,A)",
             {cp(" Maksymalna gęst. prądu Jm  ="),
-             s.Jm[k - 1], " A/cm2"});
+             s.start.Jm[k - 1], " A/cm2"});
   }
   const std::string wartosc = cp(" Wartość");
   f.add("(A)", {" Zakres aproksymacji:"});
-  f.add("(A,F8.3,A)", {wartosc + " Tmin             =", s.tfmin, " K"});
-  f.add("(A,F8.3,A)", {wartosc + " Tmax             =", s.tfmax, " K"});
+  f.add("(A,F8.3,A)", {wartosc + " Tmin             =", s.fitrange.tfmin, " K"});
+  f.add("(A,F8.3,A)", {wartosc + " Tmax             =", s.fitrange.tfmax, " K"});
   f.add("(A)", {" Parametry minimalizacji:"});
-  f.add("(A,F6.2)", {wartosc + " QEa              =", s.QEa});
-  f.add("(A,F6.2)", {wartosc + " QTm              =", s.QTm});
-  f.add("(A,F6.2)", {wartosc + " QJm              =", s.QJm});
-  f.add("(A,F7.4)", {wartosc + " Del              =", s.Del});
-  f.add("(A,I2)", {wartosc + " Ldiv             =", s.Ldiv});
+  f.add("(A,F6.2)", {wartosc + " QEa              =", s.fitsettings.QEa});
+  f.add("(A,F6.2)", {wartosc + " QTm              =", s.fitsettings.QTm});
+  f.add("(A,F6.2)", {wartosc + " QJm              =", s.fitsettings.QJm});
+  f.add("(A,F7.4)", {wartosc + " Del              =", s.fitsettings.Del});
+  f.add("(A,I2)", {wartosc + " Ldiv             =", s.fitsettings.Ldiv});
   f.add("(/,A)", {cp(" Zakres obliczeń:")});
-  f.add("(A,F8.3,A)", {wartosc + " Tmin             =", s.tdmin, " K"});
-  f.add("(A,F8.3,A)", {wartosc + " Tmax             =", s.tdmax, " K"});
+  f.add("(A,F8.3,A)", {wartosc + " Tmin             =", s.display.tdmin, " K"});
+  f.add("(A,F8.3,A)", {wartosc + " Tmax             =", s.display.tdmax, " K"});
   f.add("(A,I4)",
-          {cp(" Liczba punktów wyj. Nout ="), s.Nout});
+          {cp(" Liczba punktów wyj. Nout ="), s.display.Nout});
   return f.take();
 }
 
@@ -151,21 +158,38 @@ std::vector<std::string> resultreport(const State& s, OutputVariant variant) {
           {cp(" Średnie odchyl. kwadr. Chi ="), r.Chi,
            " A/cm2"});
   for (int k = 1; k <= kMaxPeaks; ++k) {
-    if (s.peakon[k - 1] != 1) continue;
+    if (s.start.peakon[k - 1] != 1) continue;
     const int e = k - 1;
     f.add("(A)", {peakline(k)});
-    f.add("(A,F8.5,A,F8.5,A)",
-            {" Energia aktywacji Ea       =", r.Eafit[e], " eV        +-", r.sEa[e], " eV"});
-    f.add("(A,F8.3,A,F8.3,A)",
-            {" Maksymalna temperatura Tm  =", r.Tmfit[e], " K         +-", r.sTm[e], " K"});
-    f.add("(A,1P,E12.5,A,E9.2,A)",
-            {cp(" Maksymalna gęst. prądu Jm  ="),
-             r.Jmfit[e], " A/cm2 +-", r.sJm[e], " A/cm2"});
-    f.add("(A,1P,E12.5,A,E9.2,A)",
-            {cp(" Czynnik przedwykł. tau0    ="),
-             r.tau0[e], " s     +-", r.stau0[e], " s"});
-    f.add("(A,1P,E12.5,A,E9.2,A)",
-            {" Polaryzacja nasycenia P0   =", r.P0[e], " C/cm2 +-", r.sP0[e], " C/cm2"});
+    // A value with its error, or alone when the error is not a number.
+    struct Line {
+      const char* label;
+      double value, error;
+      const char* withformat;  // the value, "+-" and the error
+      const char* aloneformat;
+      const char* unit;        // " eV", " K", ...
+      const char* between;     // what stands between the value and the error
+    };
+    const Line lines[5] = {
+        {" Energia aktywacji Ea       =", r.Eafit[e], r.sEa[e], "(A,F8.5,A,F8.5,A)", "(A,F8.5,A)", " eV",
+         " eV        +-"},
+        {" Maksymalna temperatura Tm  =", r.Tmfit[e], r.sTm[e], "(A,F8.3,A,F8.3,A)", "(A,F8.3,A)", " K",
+         " K         +-"},
+        {" Maksymalna gęst. prądu Jm  =", r.Jmfit[e], r.sJm[e], "(A,1P,E12.5,A,E9.2,A)", "(A,1P,E12.5,A)", " A/cm2",
+         " A/cm2 +-"},
+        {" Czynnik przedwykł. tau0    =", r.tau0[e], r.stau0[e], "(A,1P,E12.5,A,E9.2,A)", "(A,1P,E12.5,A)", " s",
+         " s     +-"},
+        {" Polaryzacja nasycenia P0   =", r.P0[e], r.sP0[e], "(A,1P,E12.5,A,E9.2,A)", "(A,1P,E12.5,A)", " C/cm2",
+         " C/cm2 +-"},
+    };
+    for (const Line& l : lines) {
+      const std::string label = cp(l.label);
+      if (std::isfinite(l.error)) {
+        f.add(l.withformat, {label, l.value, l.between, l.error, l.unit});
+      } else {
+        f.add(l.aloneformat, {label, l.value, l.unit});
+      }
+    }
   }
   return f.take();
 }
@@ -177,15 +201,19 @@ std::vector<std::string> table1lines(const State& s) {
   ReportLines f;
   f.add("(/,A)", {"  T [K]    Jd [A/cm2]"});
   const int n = rows_of(s.Nin, ArraysRecord::capacity);
-  for (int i = 0; i < n; ++i) f.add("(F8.3,1P,E13.5)", {arrays.T[i], arrays.J[i]});
+  for (int i = 0; i < n; ++i) {
+    if (allfinite({arrays.J[i]})) f.add("(F8.3,1P,E13.5)", {arrays.T[i], arrays.J[i]});
+  }
   return f.take();
 }
 
 std::vector<std::string> table2lines(const State& s) {
   ReportLines f;
   f.add("(/,A)", {"  T [K]    Ja [A/cm2]"});
-  const int n = rows_of(s.Nout, CurveArray::rows);
-  for (int i = 0; i < n; ++i) f.add("(F8.3,1P,E13.5)", {s.curves.col[0][i], s.curves.col[5][i]});
+  const int n = rows_of(s.display.Nout, CurveArray::rows);
+  for (int i = 0; i < n; ++i) {
+    if (allfinite({s.curves.col[5][i]})) f.add("(F8.3,1P,E13.5)", {s.curves.col[0][i], s.curves.col[5][i]});
+  }
   return f.take();
 }
 
@@ -203,11 +231,14 @@ std::vector<std::string> table3lines(const State& s) {
     header += " [A/cm2]";
   }
   f.add("(/,A)", {header});
-  const int n = rows_of(s.Nout, CurveArray::rows);
+  const int n = rows_of(s.display.Nout, CurveArray::rows);
   FormatItem items[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
   for (int i = 0; i < n; ++i) {
+    double values[kMaxPeaks];
+    for (int j = 0; j < m; ++j) values[j] = y[j][i];
+    if (!allfinite(std::span<const double>(values, size_t(m)))) continue;
     items[0] = FormatItem(s.curves.col[0][i]);
-    for (int j = 0; j < m; ++j) items[1 + j] = FormatItem(y[j][i]);
+    for (int j = 0; j < m; ++j) items[1 + j] = FormatItem(values[j]);
     f.add(kFormats[m - 1], std::span<const FormatItem>(items, size_t(1 + m)));
   }
   return f.take();

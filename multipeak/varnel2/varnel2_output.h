@@ -18,7 +18,9 @@ namespace tsd::varnel2 {
 
 // Rows "(I4,F10.3,1P,kE14.5)" of i = 1..nrows, row number, x(i) and the k
 // columns y[0..k-1](i), joined by CR LF without a CR LF after the last.
-// k is 1..4; nrows below 1 gives an empty text.
+// k is 1..4; nrows below 1 gives an empty text. A row holding a value
+// that is not a finite number is left out (the rows shown keep their
+// numbers), here and in the table files.
 std::string tablerows(int nrows, const double* x, const double* const* y, int k);
 
 // Header of the screen table 3 for the enabled peaks (npeaks 1..4; empty
@@ -42,7 +44,8 @@ std::string table3text(const State& s);
 
 // The lines of the parameter and result reports, and of the three table
 // files (the same for a file and the printer; table 3 has none when no
-// peak is enabled).
+// peak is enabled). A standard error that is not a number (a curvature
+// matrix that could not be inverted) leaves its line without "+-".
 std::vector<std::string> paramreport(const State& s, runtime::OutputVariant variant);
 std::vector<std::string> resultreport(const State& s, runtime::OutputVariant variant);
 std::vector<std::string> table1lines(const State& s);

@@ -111,19 +111,19 @@ ParamsResult readparamsfrom(std::string_view name, State& s) {
 
   if (ParamsResult checked = checkvalues(file, v); !checked.ok()) return checked;
 
-  s.Nout = v.Nout;
+  s.display.Nout = v.Nout;
   s.gridflag = v.gridflag;
   for (int k = 0; k < kMaxPeaks; ++k) {
-    s.Ea[k] = v.Ea[k];
-    s.Tm[k] = v.Tm[k];
-    s.Jm[k] = v.Jm[k];
-    s.peakon[k] = v.peakon[k];
+    s.start.Ea[k] = v.Ea[k];
+    s.start.Tm[k] = v.Tm[k];
+    s.start.Jm[k] = v.Jm[k];
+    s.start.peakon[k] = v.peakon[k];
   }
-  s.QEa = v.QEa;
-  s.QTm = v.QTm;
-  s.QJm = v.QJm;
-  s.Del = v.Del;
-  s.Ldiv = v.Ldiv;
+  s.fitsettings.QEa = v.QEa;
+  s.fitsettings.QTm = v.QTm;
+  s.fitsettings.QJm = v.QJm;
+  s.fitsettings.Del = v.Del;
+  s.fitsettings.Ldiv = v.Ldiv;
   ParamsResult ok;
   ok.file = file;
   return ok;
@@ -133,12 +133,12 @@ ParamsResult writeparams(const State& s) {
   const std::string file = paramfilepath(s);
   runtime::TextFile f;
   if (ParamsResult begun = runtime::beginparamsrewrite(f, file); !begun.ok()) return begun;
-  f.write("(I5,I3)", {s.Nout, s.gridflag});
+  f.write("(I5,I3)", {s.display.Nout, s.gridflag});
   for (int k = 0; k < kMaxPeaks; ++k) {
-    f.write("(1P,3E14.6,0P,I3)", {s.Ea[k], s.Tm[k], s.Jm[k], s.peakon[k]});
+    f.write("(1P,3E14.6,0P,I3)", {s.start.Ea[k], s.start.Tm[k], s.start.Jm[k], s.start.peakon[k]});
   }
-  f.write("(1P,3E14.6)", {s.QEa, s.QTm, s.QJm});
-  f.write("(1P,E14.6,0P,I3)", {s.Del, s.Ldiv});
+  f.write("(1P,3E14.6)", {s.fitsettings.QEa, s.fitsettings.QTm, s.fitsettings.QJm});
+  f.write("(1P,E14.6,0P,I3)", {s.fitsettings.Del, s.fitsettings.Ldiv});
   return runtime::endparamsrewrite(f, file);
 }
 

@@ -1,5 +1,6 @@
 #include "multipeak/varnel2/varnel2_results.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,18 @@ struct ResultField {
 };
 
 constexpr ResultField kResultFields[] = {
-    {{1038, 1041, 1045, 1048}, "(F8.6)", 8},
-    {{1039, 1042, 1046, 1049}, "(F8.4)", 8},
-    {{1040, 1044, 1047, 1050}, "(1P,E12.6)", 12},
-    {{1051, 1052, 1053, 1054}, "(1P,E12.6)", 12},
-    {{1062, 1063, 1064, 1065}, "(1P,E12.6)", 12},
-    {{1083, 1107, 1108, 1109}, "(F8.6)", 8},
-    {{1070, 1071, 1072, 1073}, "(F8.4)", 8},
-    {{1087, 1110, 1111, 1112}, "(1P,E8.2)", 8},
-    {{1090, 1113, 1114, 1115}, "(1P,E8.2)", 8},
-    {{1091, 1116, 1117, 1118}, "(1P,E8.2)", 8},
+    {.ids = {V2_RESULT1_EA, V2_RESULT2_EA, V2_RESULT3_EA, V2_RESULT4_EA}, .format = "(F8.6)", .length = 8},
+    {.ids = {V2_RESULT1_TM, V2_RESULT2_TM, V2_RESULT3_TM, V2_RESULT4_TM}, .format = "(F8.4)", .length = 8},
+    {.ids = {V2_RESULT1_JM, V2_RESULT2_JM, V2_RESULT3_JM, V2_RESULT4_JM}, .format = "(1P,E12.6)", .length = 12},
+    {.ids = {V2_RESULT1_TAU0, V2_RESULT2_TAU0, V2_RESULT3_TAU0, V2_RESULT4_TAU0}, .format = "(1P,E12.6)", .length = 12},
+    {.ids = {V2_RESULT1_P0, V2_RESULT2_P0, V2_RESULT3_P0, V2_RESULT4_P0}, .format = "(1P,E12.6)", .length = 12},
+    {.ids = {V2_RESULT1_SEA, V2_RESULT2_SEA, V2_RESULT3_SEA, V2_RESULT4_SEA}, .format = "(F8.6)", .length = 8},
+    {.ids = {V2_RESULT1_STM, V2_RESULT2_STM, V2_RESULT3_STM, V2_RESULT4_STM}, .format = "(F8.4)", .length = 8},
+    {.ids = {V2_RESULT1_SJM, V2_RESULT2_SJM, V2_RESULT3_SJM, V2_RESULT4_SJM}, .format = "(1P,E8.2)", .length = 8},
+    {.ids = {V2_RESULT1_STAU0, V2_RESULT2_STAU0, V2_RESULT3_STAU0, V2_RESULT4_STAU0},
+     .format = "(1P,E8.2)",
+     .length = 8},
+    {.ids = {V2_RESULT1_SP0, V2_RESULT2_SP0, V2_RESULT3_SP0, V2_RESULT4_SP0}, .format = "(1P,E8.2)", .length = 8},
 };
 
 // Value q (the row of kResultFields) of peak k.
@@ -51,12 +54,15 @@ void showresults(const State& s) {
     int q = 0;
     for (const ResultField& f : kResultFields) {
       ids.push_back(f.ids[k - 1]);
-      texts.push_back(s.peakon[k - 1] == 1 ? realfield(resultvalue(s.fit, q, k), f.format, f.length)
-                                           : blank_text(kFieldTextLength));
+      // A standard error that is not a number (the curvature matrix could
+      // not be inverted) leaves its field blank, as a peak not fitted does.
+      const double v = resultvalue(s.fit, q, k);
+      texts.push_back(s.start.peakon[k - 1] == 1 && std::isfinite(v) ? realfield(v, f.format, f.length)
+                                                              : blank_text(kFieldTextLength));
       ++q;
     }
   }
-  ids.push_back(1069);
+  ids.push_back(V2_RESULT_CHI);
   texts.push_back(numbers.nparam < 1 ? blank_text(kFieldTextLength)
                                      : realfield(s.fit.Chi, "(1P,E12.6)", 12));
   std::vector<FieldText> fields;
@@ -67,18 +73,18 @@ void showresults(const State& s) {
 void showtable(const State& s, int table) {
   if (table == 1) {
     const std::string rows = table1text(s);
-    const FieldText texts[1] = {{1027, rows}};
+    const FieldText texts[1] = {{.field = V2_TABLE1_ROWS, .text = rows}};
     showfilled(V2_DLG_TABLE1, texts);
   } else if (table == 2) {
     const std::string rows = table2text(s);
-    const FieldText texts[1] = {{1082, rows}};
+    const FieldText texts[1] = {{.field = V2_TABLE2_ROWS, .text = rows}};
     showfilled(V2_DLG_TABLE2, texts);
   } else {
     const Table3Dialog d = table3dialog(s.npeaks);
     if (d.dialog == 0) return;
     const std::string header = table3screenheader(s);
     const std::string rows = table3text(s);
-    const FieldText texts[2] = {{d.header, header}, {d.rows, rows}};
+    const FieldText texts[2] = {{.field = d.header, .text = header}, {.field = d.rows, .text = rows}};
     showfilled(d.dialog, texts);
   }
 }

@@ -15,11 +15,10 @@
 #include "analysis/datafile.h"
 #include "multipeak/fitcompute.h"
 #include "multipeak/records.h"
+#include "multipeak/varnel2/varnel2_checks.h"
 #include "runtime/filename.h"
 
 namespace tsd::varnel2 {
-
-inline constexpr int kMaxOutputGrid = CurveArray::rows;
 
 // Colour numbers of the graph.
 inline constexpr int kPeakColours[5] = {47, 175, 111, 207, 223};
@@ -30,15 +29,10 @@ struct State {
   int Nin = 0;
   double area = 0.0;
 
-  // Start values and settings (VARNEL2.PAR).
-  double Ea[kMaxPeaks] = {};
-  double Tm[kMaxPeaks] = {};
-  double Jm[kMaxPeaks] = {};
-  int peakon[kMaxPeaks] = {};
-  double QEa = 0.0, QTm = 0.0, QJm = 0.0;
-  double Del = 0.0;
-  int Ldiv = 0;
-  int Nout = 0;
+  // Start values and settings (VARNEL2.PAR), each record the values one
+  // settings dialog edits (varnel2_checks.h).
+  StartValues start;
+  FitSettings fitsettings;
   int gridflag = 0;
 
   // Built by buildvector.
@@ -46,9 +40,9 @@ struct State {
   int peakidx[kMaxPeaks] = {};
   int plotflags[5] = {};
 
-  // Ranges [K].
-  double tdmin = 0.0, tdmax = 0.0;  // display range, first and last grid point
-  double tfmin = 0.0, tfmax = 0.0;  // fit range
+  // The ranges [K] and the output grid.
+  DisplayRange display;  // the display range: first and last grid point, Nout
+  FitRange fitrange;
 
   CurveArray curves;
   FitResults fit;

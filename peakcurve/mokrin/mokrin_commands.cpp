@@ -1,40 +1,27 @@
-// Index: the dialog field helpers; the parameter dialog; the measured data;
-// the plots; tables, saving and printing; the parameter file and About; the
-// command table of menu 30001.
+// Index: the parameter dialog; the measured data; the plots; tables, saving
+// and printing; the parameter file and About; the command table of menu
+// 30001.
 #include "peakcurve/mokrin/mokrin_commands.h"
 
-#include <array>
 #include <string>
-#include <vector>
 
+#include "peakcurve/mokrin/mokrin_checks.h"
+#include "peakcurve/mokrin/mokrin_data.h"
+#include "peakcurve/mokrin/mokrin_graph.h"
+#include "peakcurve/mokrin/mokrin_output.h"
+#include "peakcurve/mokrin/mokrin_params.h"
+#include "resources/mokrin/mokrin_ids.h"
 #include "shell/boxes.h"
-#include "shell/checks.h"
 #include "shell/fields.h"
 #include "shell/files.h"
 #include "shell/frame.h"
 #include "shell/params.h"
 #include "shell/report.h"
-#include "peakcurve/mokrin/mokrin_data.h"
-#include "peakcurve/mokrin/mokrin_dialog.h"
-#include "peakcurve/mokrin/mokrin_output.h"
-#include "peakcurve/mokrin/mokrin_params.h"
-#include "peakcurve/mokrin/mokrin_plot.h"
-#include "resources/mokrin/mokrin_ids.h"
-#include "toolkit/window/strings.h"
-#include "toolkit/window/wcomdlg.h"
 #include "toolkit/window/wdialog.h"
 
 namespace tsd::mokrin {
 
 namespace {
-
-// ---- Dialog fields ----
-
-void putfields(const std::vector<FilledField>& fields) {
-  for (const FilledField& f : fields) wdialogputstring(f.field, f.text);
-}
-
-std::string getfield(int id) { return std::string(trimmed(fieldtext(id))); }
 
 bool needsdata(const State& s) {
   if (s.dataflag == 1) return true;
@@ -45,11 +32,11 @@ bool needsdata(const State& s) {
 // ---- The parameter dialog ----
 
 void parametersdialog(State& s) {
-  filldialog(s);
-  showmodal();
-  const CheckMessages errors = dialogread(s, getfield);
-  errorboxes(errors);
-  if (errors.empty()) dialogcommit(s);
+  if (asksettings(MK_DLG_PARAMETERS, [&s](DialogControls& c) { dialogfill(s, c); },
+                  [&s](DialogControls& c) { return dialogread(s, c); }) &&
+      !dialogcommit(s)) {
+    errorbox(curvenotfinitetext());
+  }
   redraw(s);
 }
 
@@ -63,7 +50,7 @@ void readdata(State& s) {
     return;
   }
   wdialogselect(MK_DLG_PARAMETERS);
-  putfields(dialogfillbt0(s));
+  dialogfillbt0(s, selecteddialog());
   redraw(s);
 }
 
@@ -84,7 +71,7 @@ void showplot(State& s, int plot) {
 void showtable(const State& s, int table) {
   const TableDialog d = tabledialog(table);
   const std::string text = tabletext(s, table);
-  const tsd::FieldText fields[] = {{d.field, text}};
+  const tsd::FieldText fields[] = {{.field = d.field, .text = text}};
   showfilled(d.dialog, fields);
 }
 
@@ -121,7 +108,7 @@ void about(const State& s) {
 void filldialog(State& s) {
   if (yydialogindex(MK_DLG_PARAMETERS) == 0) wdialogload(MK_DLG_PARAMETERS);
   wdialogselect(MK_DLG_PARAMETERS);
-  putfields(dialogfill(s));
+  dialogfill(s, selecteddialog());
 }
 
 bool command(State& s, int id) {

@@ -77,8 +77,10 @@ std::vector<std::string> reportlines(const State& s, OutputVariant variant) {
 
 }  // namespace
 
-TableDialog tabledialog(int table) { return table == kTable2 ? TableDialog{MK_DLG_TABLE2, 1031}
-                           : TableDialog{MK_DLG_TABLE1, 1027}; }
+TableDialog tabledialog(int table) {
+  return table == kTable2 ? TableDialog{.dialog = MK_DLG_TABLE2, .field = MK_TABLE2_ROWS}
+                          : TableDialog{.dialog = MK_DLG_TABLE1, .field = MK_TABLE1_ROWS};
+}
 
 std::string tabletext(const State& s, int table) {
   const Columns c = columns(s, table);

@@ -18,8 +18,8 @@ inline constexpr int kTable1 = 1;  // model curves: T, Ja, Pa on the grid
 inline constexpr int kTable2 = 2;  // measured data: T, Jd, Pd
 
 struct TableDialog {
-  int dialog;  // 102 or 103
-  int field;   // 1027 or 1031
+  int dialog;  // MK_DLG_TABLE1 or MK_DLG_TABLE2
+  int field;   // its rows
 };
 TableDialog tabledialog(int table);
 

@@ -4,6 +4,7 @@
 #include "runtime/freeread.h"
 #include "runtime/paramfile.h"
 #include "runtime/textfile.h"
+#include "shell/boxes.h"
 #include "text/cp1250.h"
 
 namespace tsd::mokrin {
@@ -78,6 +79,19 @@ ParamsResult readparams(State& s) {
   return ok;
 }
 
+void defaultparams(State& s) {
+  var.b = 5.0e-2;
+  var.T0 = 300.0;
+  s.peak.Ea = 0.5;
+  s.peak.Tm = 310.0;
+  s.peak.Jm = 1.0e-7;
+  s.peak.tau0 = 1.0e-7;
+  s.peak.P0 = 6.0e-8;
+  s.peak.Tmin = 310.0;
+  s.peak.Tmax = 500.0;
+  s.peak.Nout = 200;
+}
+
 ParamsResult writeparams(const State& s) {
   const std::string file = paramfilepath(s, s.startdir);
   const bool derived = variantinfo(s.variant).derived;
@@ -96,6 +110,12 @@ std::string paramssavedtext(const State& s) {
 
 std::string paramswritefailedtext(const State& s) {
   return cp("Błąd zapisu parametrów w pliku ") + std::string(variantinfo(s.variant).paramfile);
+}
+
+std::string defaultsinusetext(const State& s) {
+  const ParamsResult refused{.file = paramfilepath(s, s.startdir),
+                             .problem = cp("wartości krzywej piku nie są liczbami skończonymi")};
+  return cp("Przyjęto parametry domyślne") + std::string(kBoxLineBreak) + paramsproblemtext(refused);
 }
 
 }  // namespace tsd::mokrin

@@ -8,6 +8,9 @@
 // Ea, tau0 (mokrin1) or Tm (mokrin2) not above 0, for which the model has
 // no finite curve: the values the dialog refuses too, so a file the program
 // saved is never refused. A refused or unreadable file changes nothing.
+// Values the dialog takes one by one but whose curve is not finite (T0 not
+// above 0 K, which an older dialog took, or a large Ea) are not refused
+// here: the program starts with defaultparams instead.
 #pragma once
 
 #include <string>
@@ -28,6 +31,13 @@ std::string paramfilepath(const State& s, const std::string& dir);
 // here.
 ParamsResult readparams(State& s);
 
+// The values dialog 101's template shows: b 0.05 K/s, T0 300 K, Ea 0.5 eV,
+// Tm 310 K and Jm 1e-7 A/cm2 (mokrin2) or tau0 1e-7 s and P0 6e-8 C/cm2
+// (mokrin1), Tmin 310 K, Tmax 500 K, Nout 200. The program starts with them
+// when the file's set of values has no finite curve (a set each of whose
+// values the dialog takes alone, such as a large Ea); the file stays as it is.
+void defaultparams(State& s);
+
 // Rewrites the file in s.startdir from `var` and s.peak, atomically.
 ParamsResult writeparams(const State& s);
 
@@ -36,5 +46,8 @@ using runtime::paramsmissingtext;                 // "Błąd odczytu parametrów
 std::string paramssavedtext(const State& s);  // "Parametry zapisane w pliku MOKRIN1.PAR"
 std::string paramswritefailedtext(const State& s);  // "Błąd zapisu parametrów w pliku ..."
 using runtime::paramsproblemtext;                        // "<file>: <problem>"
+// "Przyjęto parametry domyślne", then a line "<file>: wartości krzywej piku
+// nie są liczbami skończonymi": the file's set refused at start-up.
+std::string defaultsinusetext(const State& s);
 
 }  // namespace tsd::mokrin

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "analysis/funcs.h"
 #include "analysis/var.h"
@@ -129,6 +130,50 @@ TEST_F(PeakcurveTest, GridSizeOutsideCapacityRefused) {
     EXPECT_FALSE(peakcurves(s));
     EXPECT_EQ(s.Jamax, -1.0);
     EXPECT_EQ(s.Ta[0], 0.0);
+  }
+}
+
+// A peak without a finite curve is refused and leaves the one held; where
+// a temperature is not above 0 K nothing is computed, so the model writes
+// no diagnostic line.
+TEST_F(PeakcurveTest, PeakWithoutAFiniteCurveRefused) {
+  struct Case {
+    const char* name;
+    double T0, Ea, Tm, P0, tau0, Tmin, Tmax;
+  };
+  // Tm 0 means mokrin1's peak, given by tau0 and P0.
+  const Case cases[] = {
+      {"mokrin2, Ea so large that tau0 is 0", 200, 50, 265, 0, 0, 215, 310},
+      {"mokrin2, Tm 1e-30 K", 200, 0.7, 1e-30, 0, 0, 215, 310},
+      {"mokrin2, T0 below 0 K", -10, 0.7, 265, 0, 0, 215, 310},
+      {"mokrin1, T0 below 0 K", -10, 0.7, 0, 1.8e-9, 8.4e-12, 215, 310},
+      {"mokrin1, Tmin below 0 K", 200, 0.7, 0, 1.8e-9, 8.4e-12, -5, 310},
+      {"mokrin1, a current beyond the largest double at T0", 200, 0.01, 0, 1e300, 1e-300, 200, 310},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    var.T0 = c.T0;
+    var.b = 0.05;
+    PeakState s;
+    s.Ea = c.Ea;
+    s.Tm = c.Tm;
+    s.Jm = 4e-12;
+    s.P0 = c.P0;
+    s.tau0 = c.tau0;
+    s.Tmin = c.Tmin;
+    s.Tmax = c.Tmax;
+    s.Nout = 191;
+    s.Ja[0] = 7.0;
+    s.Jamax = 7.0;
+    testing::internal::CaptureStdout();
+    const bool ok = (c.Tm == 0.0 || derivetau0p0(s)) && peakcurves(s);
+    const std::string written = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(s.tau0, c.tau0);
+    EXPECT_EQ(s.P0, c.P0);
+    EXPECT_EQ(s.Ja[0], 7.0);
+    EXPECT_EQ(s.Jamax, 7.0);
+    EXPECT_EQ(written, "");
   }
 }
 

@@ -26,6 +26,8 @@ inline constexpr WPARAM SBT_POPOUT = 0x0200;
 inline constexpr int kMaxStatusParts = 256;
 
 inline constexpr char PROGRESS_CLASSA[] = "msctls_progress32";
+inline constexpr DWORD PBS_SMOOTH = 0x01;
+inline constexpr DWORD PBS_VERTICAL = 0x04;
 inline constexpr UINT PBM_SETRANGE = WM_USER + 1;
 inline constexpr UINT PBM_SETPOS = WM_USER + 2;
 inline constexpr UINT PBM_DELTAPOS = WM_USER + 3;
@@ -48,6 +50,11 @@ inline constexpr char TRACKBAR_CLASSA[] = "msctls_trackbar32";
 inline constexpr DWORD TBS_AUTOTICKS = 0x0001;
 inline constexpr DWORD TBS_VERT = 0x0002;
 inline constexpr DWORD TBS_HORZ = 0x0000;
+inline constexpr DWORD TBS_TOP = 0x0004;  // ticks above (TBS_LEFT: left of a vertical one)
+inline constexpr DWORD TBS_BOTTOM = 0x0000;
+inline constexpr DWORD TBS_LEFT = 0x0004;
+inline constexpr DWORD TBS_RIGHT = 0x0000;
+inline constexpr DWORD TBS_BOTH = 0x0008;
 inline constexpr DWORD TBS_NOTICKS = 0x0010;
 inline constexpr DWORD TBS_ENABLESELRANGE = 0x0020;
 inline constexpr UINT TBM_GETPOS = WM_USER;
@@ -253,10 +260,6 @@ void register_trackbar_class();
 void register_updown_class();
 void register_tab_class();
 void register_toolbar_class();
-// For the scripted user: the centre of the toolbar button with that command
-// id in a toolbar of the top-level window `top`, relative to its top-left
-// corner (false when there is none).
-bool script_toolbar_point(HWND top, int command, POINT* frame_pt);
 void register_tooltip_class();
 
 }  // namespace plat

@@ -44,8 +44,7 @@ struct Toolbar {
   SIZE bitmap{16, 15};
   SIZE button{23, 22};
   HWND tooltip = nullptr;
-  int pressed = -1;  // button held down by the mouse
-  bool inside = false;
+  Press press;  // the button (by index) the mouse holds down
 };
 
 int index_of(const Toolbar* t, int command) {
@@ -147,9 +146,9 @@ void paint(HWND h, Toolbar* t) {
     if ((b.b.fsStyle & TBSTYLE_SEP) || (b.b.fsState & TBSTATE_HIDDEN)) continue;
     const bool enabled = (b.b.fsState & TBSTATE_ENABLED) != 0;
     const bool checked = (b.b.fsState & TBSTATE_CHECKED) != 0;
-    const bool down = checked || (b.b.fsState & TBSTATE_PRESSED) ||
-                      (t->pressed == static_cast<int>(i) && t->inside);
-    if (checked && !(t->pressed == static_cast<int>(i) && t->inside)) {
+    const bool held = t->press.shown(static_cast<int>(i));
+    const bool down = checked || (b.b.fsState & TBSTATE_PRESSED) || held;
+    if (checked && !held) {
       // A checked button shows a dithered face.
       for (int y = b.rect.top + 2; y < b.rect.bottom - 2; ++y)
         for (int x = b.rect.left + 2; x < b.rect.right - 2; ++x)
@@ -205,10 +204,7 @@ LRESULT set_bit(HWND h, Toolbar* t, WPARAM command, LPARAM on, BYTE bit) {
   const BYTE before = state;
   if (LOWORD(static_cast<std::uintptr_t>(on))) state = static_cast<BYTE>(state | bit);
   else state = static_cast<BYTE>(state & ~bit);
-  if (bit == TBSTATE_ENABLED && !(state & TBSTATE_ENABLED) && t->pressed == i) {
-    t->pressed = -1;
-    ReleaseCapture();
-  }
+  if (bit == TBSTATE_ENABLED && !(state & TBSTATE_ENABLED) && t->press.part == i) press_cancel(h, t->press);
   if (state != before) redraw(h);
   return TRUE;
 }
@@ -232,46 +228,20 @@ void relay(HWND h, Toolbar* t, UINT msg, WPARAM wp, LPARAM lp) {
   SendMessageA(t->tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
 }
 
-POINT point_of(LPARAM lp) {
-  return POINT{static_cast<LONG>(static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lp)))),
-               static_cast<LONG>(static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lp))))};
+// The enabled button under a point, which a press can go down on.
+int pressable_at(const Toolbar* t, LPARAM lp) {
+  const int i = button_at(t, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+  return i >= 0 && (t->buttons[static_cast<std::size_t>(i)].b.fsState & TBSTATE_ENABLED) ? i : kNoPart;
 }
 
+// The mouse: every message is shown to the tooltip; the left button
+// presses an enabled button, and letting go over it clicks it.
 LRESULT mouse(HWND h, Toolbar* t, UINT msg, WPARAM wp, LPARAM lp) {
   relay(h, t, msg, wp, lp);
-  const POINT p = point_of(lp);
-  switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      const int i = button_at(t, p);
-      if (i < 0 || !(t->buttons[static_cast<std::size_t>(i)].b.fsState & TBSTATE_ENABLED)) return 0;
-      t->pressed = i;
-      t->inside = true;
-      SetCapture(h);
-      redraw(h);
-      return 0;
-    }
-    case WM_MOUSEMOVE:
-      if (t->pressed >= 0) {
-        const bool inside = PtInRect(&t->buttons[static_cast<std::size_t>(t->pressed)].rect, p) != 0;
-        if (inside != t->inside) {
-          t->inside = inside;
-          redraw(h);
-        }
-      }
-      return 0;
-    case WM_LBUTTONUP: {
-      const int i = t->pressed;
-      const bool inside = t->inside;
-      t->pressed = -1;
-      t->inside = false;
-      if (GetCapture() == h) ReleaseCapture();
-      redraw(h);
-      if (i >= 0 && inside) click(h, t, i);
-      return 0;
-    }
-    default: return 0;
-  }
+  const PressResult r = press_mouse(h, t->press, msg, lp, pressable_at(t, lp));
+  if (r.changed || r.ended) redraw(h);
+  if (r.clicked) click(h, t, r.part);
+  return 0;
 }
 
 void create(HWND h, Toolbar* t) {
@@ -310,13 +280,8 @@ LRESULT toolbar_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      return mouse(h, t, msg, wp, lp);
     case WM_CAPTURECHANGED:
-      if (t->pressed >= 0) {
-        t->pressed = -1;
-        redraw(h);
-      }
-      return 0;
+      return mouse(h, t, msg, wp, lp);
     case WM_NOTIFY: {
       // The tooltip asks for a button's text: the parent answers.
       const auto* hdr = reinterpret_cast<const NMHDR*>(lp);
@@ -341,7 +306,7 @@ LRESULT toolbar_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       const Button gone = t->buttons[wp];
       if (!(gone.b.fsStyle & TBSTYLE_SEP)) update_tool(h, t, gone, TTM_DELTOOLA);
       t->buttons.erase(t->buttons.begin() + static_cast<std::ptrdiff_t>(wp));
-      t->pressed = -1;
+      press_cancel(h, t->press);
       layout(h, t);
       redraw(h);
       return TRUE;
@@ -389,14 +354,9 @@ BOOL find_toolbar(HWND h, LPARAM lp) {
   return FALSE;
 }
 
-}  // namespace
-
-void register_toolbar_class() {
-  WNDCLASSA probe;
-  if (GetClassInfoA(nullptr, TOOLBARCLASSNAMEA, &probe)) return;
-  ctl::register_control_class(TOOLBARCLASSNAMEA, toolbar_proc, CS_DBLCLKS);
-}
-
+// The scripted user's aim at the toolbar button with that command id in a
+// toolbar of the top-level window `top`: its centre, relative to the
+// window's top-left corner (false when there is none).
 bool script_toolbar_point(HWND top, int command, POINT* frame_pt) {
   if (!IsWindow(top) || !frame_pt) return false;
   HWND bar = nullptr;
@@ -411,6 +371,15 @@ bool script_toolbar_point(HWND top, int command, POINT* frame_pt) {
   frame_pt->x = o.x + (r.left + r.right) / 2 - tr.left;
   frame_pt->y = o.y + (r.top + r.bottom) / 2 - tr.top;
   return true;
+}
+
+}  // namespace
+
+void register_toolbar_class() {
+  WNDCLASSA probe;
+  if (GetClassInfoA(nullptr, TOOLBARCLASSNAMEA, &probe)) return;
+  ctl::register_control_class(TOOLBARCLASSNAMEA, toolbar_proc, CS_DBLCLKS);
+  set_toolbar_point_finder(script_toolbar_point);
 }
 
 }  // namespace plat

@@ -15,11 +15,15 @@ using namespace ctl;
 struct Trackbar {
   int lo = 0, hi = 100, pos = 0;
   int line = 1, page = 20, tic_freq = 1;
+  bool page_set = false;  // the program chose the page: a new range keeps it
   int sel_start = 0, sel_end = 0;
-  bool dragging = false;
-  bool paging = false;  // the button went down on the channel
+  Press press;  // on the thumb (dragged) or beside it on the channel (paged)
   int drag_offset = 0;
 };
+
+// The parts a press goes down on.
+constexpr int kThumb = 0;
+constexpr int kChannel = 1;  // anywhere else in the control
 
 constexpr int kThumbWidth = 11;  // across the channel's direction of motion
 constexpr int kMargin = 8;       // from the control's ends to the channel's ends
@@ -72,6 +76,14 @@ bool set_pos(HWND h, Trackbar* t, int v) {
   t->pos = std::clamp(v, t->lo, std::max(t->lo, t->hi));
   if (t->pos != old) redraw(h);
   return t->pos != old;
+}
+
+// A new range: the position is kept inside it and, until the program sets a
+// page of its own, a page is a fifth of the range (at least one step).
+void range_changed(HWND h, Trackbar* t) {
+  if (!t->page_set) t->page = std::max(1, static_cast<int>((static_cast<long long>(t->hi) - t->lo) / 5));
+  set_pos(h, t, t->pos);
+  redraw(h);
 }
 
 void notify(HWND h, int code, int pos) {
@@ -144,33 +156,26 @@ void paint(HWND h, Trackbar* t) {
   if (has_focus(h)) draw_focus_rect(dc, RECT{c.left + 1, c.top + 1, c.right - 1, c.bottom - 1});
 }
 
-void press(HWND h, Trackbar* t, LPARAM lp) {
-  if (!has_focus(h)) SetFocus(h);
-  POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-  RECT th = thumb_rect(h, t);
-  SetCapture(h);
-  int at = vertical(h) ? pt.y : pt.x;
-  if (PtInRect(&th, pt)) {
-    t->dragging = true;
-    t->drag_offset = at - pixel_of(h, t, t->pos);
-    return;
-  }
-  // A press beside the thumb pages towards the pointer.
-  t->paging = true;
-  step(h, t, at < pixel_of(h, t, t->pos) ? TB_PAGEUP : TB_PAGEDOWN);
+int part_at(HWND h, const Trackbar* t, LPARAM lp) {
+  const RECT th = thumb_rect(h, t);
+  return PtInRect(&th, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}) ? kThumb : kChannel;
 }
 
-void drag(HWND h, Trackbar* t, LPARAM lp) {
-  int at = vertical(h) ? GET_Y_LPARAM(lp) : GET_X_LPARAM(lp);
-  if (set_pos(h, t, pos_of(h, t, at - t->drag_offset))) notify(h, TB_THUMBTRACK, t->pos);
-}
+int along_of(HWND h, LPARAM lp) { return vertical(h) ? GET_Y_LPARAM(lp) : GET_X_LPARAM(lp); }
 
-void release(HWND h, Trackbar* t) {
-  bool was_drag = t->dragging, was_page = t->paging;
-  t->dragging = t->paging = false;
-  if (GetCapture() == h) ReleaseCapture();
-  if (was_drag) notify(h, TB_THUMBPOSITION, t->pos);
-  if (was_drag || was_page) notify(h, TB_ENDTRACK, 0);
+// The mouse: a press on the thumb drags it, one beside it pages towards the
+// pointer; the end of either is reported with TB_ENDTRACK (a drag's with
+// TB_THUMBPOSITION first), whether the button came up or the capture went.
+LRESULT mouse(HWND h, Trackbar* t, UINT msg, LPARAM lp) {
+  if ((msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) && !has_focus(h)) SetFocus(h);
+  const PressResult r = press_mouse(h, t->press, msg, lp, part_at(h, t, lp));
+  if (r.began && r.part == kThumb) t->drag_offset = along_of(h, lp) - pixel_of(h, t, t->pos);
+  if (r.began && r.part == kChannel) step(h, t, along_of(h, lp) < pixel_of(h, t, t->pos) ? TB_PAGEUP : TB_PAGEDOWN);
+  if (msg == WM_MOUSEMOVE && t->press.part == kThumb && set_pos(h, t, pos_of(h, t, along_of(h, lp) - t->drag_offset)))
+    notify(h, TB_THUMBTRACK, t->pos);
+  if (r.ended && r.part == kThumb && msg == WM_LBUTTONUP) notify(h, TB_THUMBPOSITION, t->pos);
+  if (r.ended) notify(h, TB_ENDTRACK, 0);
+  return 0;
 }
 
 LRESULT trackbar_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -199,20 +204,9 @@ LRESULT trackbar_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      press(h, t, lp);
-      return 0;
     case WM_MOUSEMOVE:
-      if (t->dragging) drag(h, t, lp);
-      return 0;
     case WM_LBUTTONUP:
-      release(h, t);
-      return 0;
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lp) != h && (t->dragging || t->paging)) {
-        t->dragging = t->paging = false;
-        notify(h, TB_ENDTRACK, 0);
-      }
-      return 0;
+    case WM_CAPTURECHANGED: return mouse(h, t, msg, lp);
     case TBM_GETPOS: return t->pos;
     case TBM_GETRANGEMIN: return t->lo;
     case TBM_GETRANGEMAX: return t->hi;
@@ -222,18 +216,15 @@ LRESULT trackbar_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case TBM_SETRANGE:
       t->lo = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lp)));
       t->hi = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lp)));
-      set_pos(h, t, t->pos);
-      redraw(h);
+      range_changed(h, t);
       return 0;
     case TBM_SETRANGEMIN:
       t->lo = static_cast<int>(lp);
-      set_pos(h, t, t->pos);
-      redraw(h);
+      range_changed(h, t);
       return 0;
     case TBM_SETRANGEMAX:
       t->hi = static_cast<int>(lp);
-      set_pos(h, t, t->pos);
-      redraw(h);
+      range_changed(h, t);
       return 0;
     case TBM_SETSEL:
       t->sel_start = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lp)));
@@ -261,6 +252,7 @@ LRESULT trackbar_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case TBM_SETPAGESIZE: {
       int old = t->page;
       t->page = static_cast<int>(lp);
+      t->page_set = true;
       return old;
     }
     case TBM_GETPAGESIZE: return t->page;

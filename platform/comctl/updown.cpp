@@ -24,9 +24,14 @@ struct UpDown {
   WNDPROC buddy_proc = nullptr;  // the buddy's own procedure while subclassed
   UDACCEL accel[kMaxUpDownAccels] = {{0, 1}};
   int accel_count = 1;
-  int pressed = 0;  // +1 the up (or right) half, -1 the down half, 0 none
+  Press press;  // on the up (or right) half, or on the down half
   DWORD press_tick = 0;
 };
+
+// The halves a press goes down on, and the way each steps.
+constexpr int kUpHalf = 0;
+constexpr int kDownHalf = 1;
+int direction_of(int half) { return half == kUpHalf ? 1 : -1; }
 
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kFirstDelay = 400, kRepeatDelay = 100;
@@ -65,7 +70,7 @@ bool read_buddy(HWND h, UpDown* u) {
 
 int increment(const UpDown* u) {
   // The acceleration entry for how long the button has been held.
-  DWORD held = u->pressed ? (GetTickCount() - u->press_tick) / 1000 : 0;
+  DWORD held = u->press.held() ? (GetTickCount() - u->press_tick) / 1000 : 0;
   int inc = static_cast<int>(u->accel[0].nInc);
   for (int i = 0; i < u->accel_count; ++i)
     if (u->accel[i].nSec <= held) inc = static_cast<int>(u->accel[i].nInc);
@@ -176,12 +181,14 @@ HWND set_buddy(HWND h, UpDown* u, HWND buddy) {
   return old;
 }
 
-// Which half a client point is in: +1 up (or right), -1 down (or left).
-int half_at(HWND h, POINT pt) {
+// Which half a client point is in (kNoPart outside the control).
+int half_at(HWND h, LPARAM lp) {
   RECT c;
   GetClientRect(h, &c);
-  if (horizontal(h)) return pt.x >= c.right / 2 ? 1 : -1;
-  return pt.y < c.bottom / 2 ? 1 : -1;
+  const POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  if (!PtInRect(&c, pt)) return kNoPart;
+  if (horizontal(h)) return pt.x >= c.right / 2 ? kUpHalf : kDownHalf;
+  return pt.y < c.bottom / 2 ? kUpHalf : kDownHalf;
 }
 
 void draw_arrow(HDC dc, RECT r, int dir, bool horz, bool enabled) {
@@ -208,19 +215,37 @@ void paint(HWND h, const UpDown* u) {
   RECT up = horz ? RECT{c.right / 2, 0, c.right, c.bottom} : RECT{0, 0, c.right, c.bottom / 2};
   RECT down = horz ? RECT{0, 0, c.right / 2, c.bottom} : RECT{0, c.bottom / 2, c.right, c.bottom};
   bool enabled = IsWindowEnabled(h) != 0;
-  draw_button_edge(dc, up, u->pressed > 0);
-  draw_button_edge(dc, down, u->pressed < 0);
+  draw_button_edge(dc, up, u->press.shown(kUpHalf));
+  draw_button_edge(dc, down, u->press.shown(kDownHalf));
   draw_arrow(dc, up, 1, horz, enabled);
   draw_arrow(dc, down, -1, horz, enabled);
 }
 
-void end_press(HWND h, UpDown* u) {
-  if (!u->pressed) return;
-  u->pressed = 0;
-  KillTimer(h, kRepeatTimer);
-  if (GetCapture() == h) ReleaseCapture();
-  redraw(h);
-  report(h, SB_ENDSCROLL, u->pos);
+// The mouse: a press on a half steps once at once, then again and again
+// while the pointer stays on that half; the end of the press (the button up
+// or the capture gone) is reported with SB_ENDSCROLL.
+LRESULT mouse(HWND h, UpDown* u, UINT msg, LPARAM lp) {
+  const bool down = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
+  if (down && !IsWindowEnabled(h)) return 0;
+  if (down && u->buddy && GetFocus() != u->buddy) SetFocus(u->buddy);
+  const PressResult r = press_mouse(h, u->press, msg, lp, half_at(h, lp));
+  if (r.changed) redraw(h);
+  if (r.began) {
+    u->press_tick = GetTickCount();
+    step(h, u, direction_of(r.part));
+    SetTimer(h, kRepeatTimer, kFirstDelay, nullptr);
+  }
+  if (r.ended) {
+    KillTimer(h, kRepeatTimer);
+    report(h, SB_ENDSCROLL, u->pos);
+  }
+  return 0;
+}
+
+void repeat(HWND h, UpDown* u) {
+  if (!u->press.held()) return;
+  SetTimer(h, kRepeatTimer, kRepeatDelay, nullptr);
+  if (u->press.shown(u->press.part)) step(h, u, direction_of(u->press.part));
 }
 
 LRESULT CALLBACK_updown(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -240,26 +265,12 @@ LRESULT CALLBACK_updown(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: paint(h, u); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      if (!IsWindowEnabled(h)) return 0;
-      if (u->buddy && GetFocus() != u->buddy) SetFocus(u->buddy);
-      u->pressed = half_at(h, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-      u->press_tick = GetTickCount();
-      SetCapture(h);
-      redraw(h);
-      step(h, u, u->pressed);
-      SetTimer(h, kRepeatTimer, kFirstDelay, nullptr);
-      return 0;
-    }
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: return mouse(h, u, msg, lp);
     case WM_TIMER:
-      if (wp == kRepeatTimer && u->pressed) {
-        SetTimer(h, kRepeatTimer, kRepeatDelay, nullptr);
-        step(h, u, u->pressed);
-      }
-      return 0;
-    case WM_LBUTTONUP: end_press(h, u); return 0;
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lp) != h) end_press(h, u);
+      if (wp == kRepeatTimer) repeat(h, u);
       return 0;
     case UDM_SETRANGE:
       u->upper = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lp)));

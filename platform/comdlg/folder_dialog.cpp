@@ -49,7 +49,7 @@ void fill_places(HWND dlg) {
   if (!GetDlgItem(dlg, kFolderPlaces)) return;
   SendDlgItemMessageA(dlg, kFolderPlaces, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("/"));
   const char* home_u8 = std::getenv("HOME");
-  const std::string home = home_u8 ? text::cp1250_from_utf8(home_u8, text::kNoCp1250) : std::string();
+  const std::string home = home_u8 ? text::cp1250_name_from_utf8(home_u8) : std::string();
   if (!home.empty() && is_dir(home) && normalise(home) != "/") {
     const std::string h = normalise(home);
     SendDlgItemMessageA(dlg, kFolderPlaces, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(h.c_str()));

@@ -33,7 +33,9 @@ bool exists(const std::string& p) {
   return !has_missing_letters(p) && stat(host(p).c_str(), &st) == 0;
 }
 
-bool has_missing_letters(const std::string& name) { return name.find(text::kNoCp1250) != std::string::npos; }
+bool has_missing_letters(const std::string& name) {
+  return std::any_of(name.begin(), name.end(), [](char c) { return c == text::kNoCp1250 || text::is_control(c); });
+}
 
 void refuse_missing_letters(HWND dlg, const std::string& name) {
   const std::string text = name + tsd::cp("\r\nTa nazwa zawiera znaki, których nie można tu użyć w nazwie pliku ani "
@@ -55,7 +57,7 @@ FolderEntries read_folder(const std::string& dir) {
     struct stat st;
     if (stat((host_dir + "/" + raw).c_str(), &st) != 0) continue;
     if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
-    (S_ISDIR(st.st_mode) ? out.folders : out.files).push_back(text::cp1250_from_utf8(raw, text::kNoCp1250));
+    (S_ISDIR(st.st_mode) ? out.folders : out.files).push_back(text::cp1250_name_from_utf8(raw));
   }
   closedir(d);
   std::sort(out.folders.begin(), out.folders.end(), less_ignoring_case);
@@ -92,7 +94,7 @@ std::string normalise(const std::string& path) {
 
 std::string current_dir() {
   char cwd[kMaxPath];
-  return getcwd(cwd, sizeof cwd) ? text::cp1250_from_utf8(cwd, text::kNoCp1250) : std::string("/");
+  return getcwd(cwd, sizeof cwd) ? text::cp1250_name_from_utf8(cwd) : std::string("/");
 }
 
 DWORD& extended_error() {

@@ -15,14 +15,15 @@ namespace plat::cdlg {
 bool is_dir(const std::string& p);
 bool exists(const std::string& p);
 // True when a name holds a character the code page cannot show (typed, or
-// read from the disk): no file can be reached by such a name.
+// read from the disk) or a control character (a line feed, a tab...): no
+// file can be reached by such a name.
 bool has_missing_letters(const std::string& name);
 // Tells the user, in a box over the dialog, that `name` cannot be used.
 void refuse_missing_letters(HWND dlg, const std::string& name);
 // The folders and the regular files in `dir` (links followed; named pipes,
 // devices, sockets and broken links left out), each sorted (case ignored),
-// without "." and "..". A name the code page cannot show holds
-// text::kNoCp1250.
+// without "." and "..". A name the code page cannot show, or one with a
+// control character, holds text::kNoCp1250 (text::cp1250_name_from_utf8).
 struct FolderEntries {
   std::vector<std::string> folders;
   std::vector<std::string> files;

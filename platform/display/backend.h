@@ -29,6 +29,12 @@ struct HostWindowInfo {
   HWND owner = nullptr;
   // Shown modal: its owner takes no input while it is there.
   bool modal = false;
+  // It has a sizing border: the host's window manager may size it too,
+  // down to the least size given, and maximise it.
+  bool sizable = false;
+  int min_width = 0, min_height = 0;
+  // Shown maximised.
+  bool maximised = false;
 };
 
 struct DisplayBackend {
@@ -52,6 +58,11 @@ struct DisplayBackend {
   void (*window_title)(void* self, HWND window, const std::string& title);
   // The window moved or changed size on our screen (outer rectangle).
   void (*window_geometry)(void* self, HWND window, RECT rect);
+  // The program maximised the window (true) or took it back from maximised
+  // (false); `rect` is its new outer rectangle. A host whose window manager
+  // keeps a window's maximised state is asked to maximise or restore it
+  // (and reports the place it gives); any other puts the window at `rect`.
+  void (*window_maximised)(void* self, HWND window, bool maximised, RECT rect);
   // The window became the active one and was raised to the top: it takes
   // the host's keyboard focus, and keeps it while other windows (menus,
   // dialogs, boxes) appear and go.
@@ -74,6 +85,10 @@ struct DisplayBackend {
   // ---- Screen
   // Screen size in pixels and colour depth in bits per pixel.
   void (*screen_info)(void* self, int* width, int* height, int* bits_per_pixel);
+  // The part of the screen windows are maximised into and kept inside: the
+  // screen less the panels and task bars of the desktop. A change of it or
+  // of the screen's size is reported as a screen_changed input event.
+  void (*work_area)(void* self, RECT* area);
 
   // ---- Pointer
   // Show the pointer as a system cursor (IDC_xxx number; 0 for the arrow).

@@ -44,6 +44,7 @@ void fill_defaults(DisplayBackend& b) {
   if (!b.window_destroyed) b.window_destroyed = [](void*, HWND) {};
   if (!b.window_title) b.window_title = [](void*, HWND, const std::string&) {};
   if (!b.window_geometry) b.window_geometry = [](void*, HWND, RECT) {};
+  if (!b.window_maximised) b.window_maximised = [](void* self, HWND w, bool, RECT r) { current().backend.window_geometry(self, w, r); };
   if (!b.window_raised) b.window_raised = [](void*, HWND) {};
   if (!b.present) b.present = [](void*, HWND, const Surface&, const RECT*, int) {};
   if (!b.z_order) b.z_order = [](void*, const HWND*, int) {};
@@ -53,6 +54,12 @@ void fill_defaults(DisplayBackend& b) {
       *w = 1024;
       *h = 768;
       *bits = 32;
+    };
+  if (!b.work_area)
+    b.work_area = [](void* self, RECT* area) {
+      int w = 0, h = 0, bits = 0;
+      current().backend.screen_info(self, &w, &h, &bits);
+      *area = RECT{0, 0, w, h};
     };
   if (!b.beep) b.beep = [](void*, UINT) {};
   if (!b.set_cursor) b.set_cursor = [](void*, int) {};
@@ -159,6 +166,9 @@ void display_window_minimised(HWND window) { call(&DisplayBackend::window_minimi
 void display_window_destroyed(HWND window) { call(&DisplayBackend::window_destroyed, window); }
 void display_window_title(HWND window, const std::string& title) { call(&DisplayBackend::window_title, window, title); }
 void display_window_geometry(HWND window, RECT rect) { call(&DisplayBackend::window_geometry, window, rect); }
+void display_window_maximised(HWND window, bool maximised, RECT rect) {
+  call(&DisplayBackend::window_maximised, window, maximised, rect);
+}
 void display_window_raised(HWND window) { call(&DisplayBackend::window_raised, window); }
 void display_present(HWND window, const Surface& surface, const std::vector<RECT>& changed) {
   call(&DisplayBackend::present, window, surface, changed.data(), static_cast<int>(changed.size()));
@@ -191,6 +201,14 @@ void display_screen_info(int* width, int* height, int* bits_per_pixel) {
   if (width) *width = w;
   if (height) *height = h;
   if (bits_per_pixel) *bits_per_pixel = b;
+}
+
+RECT display_work_area() {
+  Current& c = current();
+  if (!c.entry) return RECT{0, 0, 1024, 768};
+  RECT r{};
+  c.backend.work_area(c.backend.self, &r);
+  return r;
 }
 
 DWORD display_clock_ms() {

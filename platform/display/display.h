@@ -43,12 +43,16 @@ void display_window_minimised(HWND window);
 void display_window_destroyed(HWND window);
 void display_window_title(HWND window, const std::string& title);
 void display_window_geometry(HWND window, RECT rect);
+void display_window_maximised(HWND window, bool maximised, RECT rect);
 void display_window_raised(HWND window);
 // The parts `changed` of the window's surface changed since its last present.
 void display_present(HWND window, const Surface& surface, const std::vector<RECT>& changed);
 void display_z_order(const HWND* front_to_back, int count);
 void display_pump_events(int timeout_ms);
 void display_screen_info(int* width, int* height, int* bits_per_pixel);
+// The screen less the desktop's panels (the whole screen before a display
+// is open, and where the host tells of none).
+RECT display_work_area();
 void display_beep(UINT type);
 void display_set_cursor(int cursor_id);
 // Where the pointer is on the screen now and whether its left button is

@@ -26,6 +26,9 @@ enum class InputKind {
   host_close,    // the host (or the user through it) asks the window to close
   host_minimise, // the user minimised the window on the host
   host_restore,  // the user restored it from its icon on the host
+  host_maximise,    // the host's window manager maximised the window (its place follows as host_move/host_resize)
+  host_unmaximise,  // the host's window manager took the window back from maximised
+  screen_changed,   // the screen's size or its work area changed: both are asked again
   host_lost,     // the display is gone: the program must end
 };
 

@@ -236,7 +236,8 @@ int StretchDIBits(HDC hdc, int xd, int yd, int wd, int hd, int xs, int ys, int w
       case 4: return table[(u & 1) ? (p[u / 2] & 0x0fu) : (p[u / 2] >> 4)];
       case 8: return table[p[u]];
       case 24: p += u * 3; break;
-      default: p += u * 4; break;
+      case 32: p += u * 4; break;
+      default: return 0;  // no other depth gets here
     }
     return ResolvePixel(dc, RGB(p[2], p[1], p[0]));
   };

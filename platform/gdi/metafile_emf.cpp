@@ -321,8 +321,10 @@ void playrecord(MetaPlayer& p, const RecordBytes& r, std::uint32_t type) {
     case kDeleteObject: p.remove(r.u32(8)); break;
     case kEllipse: p.ellipse(s(8), s(12), s(16), s(20)); break;
     case kRectangle: p.rectangle(s(8), s(12), s(16), s(20)); break;
-    case kArc:
-    case kPie: p.arc(type == kPie ? 1 : 0, s(8), s(12), s(16), s(20), s(24), s(28), s(32), s(36)); break;
+    // Box left, top, right, bottom; start x, y; end x, y.
+    case kArc: p.arc(MetaPlayer::ArcKind::arc, s(8), s(12), s(16), s(20), s(24), s(28), s(32), s(36)); break;
+    case kPie: p.arc(MetaPlayer::ArcKind::pie, s(8), s(12), s(16), s(20), s(24), s(28), s(32), s(36)); break;
+    case kChord: p.arc(MetaPlayer::ArcKind::chord, s(8), s(12), s(16), s(20), s(24), s(28), s(32), s(36)); break;
     case kSetPixel: p.pixel(s(8), s(12), r.u32(16)); break;
     case kPolygon:
     case kPolyline: points(p, r, 28, r.u32(24), false, type == kPolygon); break;
@@ -335,7 +337,6 @@ void playrecord(MetaPlayer& p, const RecordBytes& r, std::uint32_t type) {
     case kSetWorldTransform: p.setworld(worldof(r, 8)); break;
     case kModifyWorldTransform: p.modifyworld(worldof(r, 8), r.s32(32)); break;
     case kExtCreatePen: extpen(p, r); break;
-    case kChord: p.arc(2, s(8), s(12), s(16), s(20), s(24), s(28), s(32), s(36)); break;
     case kTextA: text(p, r, false); break;
     case kTextW: text(p, r, true); break;
     case kStretchDibits: {

@@ -387,7 +387,7 @@ void MetaPlayer::ellipse(double l, double t, double r, double b) {
   clipped([&] { Ellipse(dc_, std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)); });
 }
 
-void MetaPlayer::arc(int kind, double l, double t, double r, double b, double xs, double ys, double xe,
+void MetaPlayer::arc(ArcKind kind, double l, double t, double r, double b, double xs, double ys, double xe,
                      double ye) {
   const POINT a = device(l, t), c = device(r, b);
   POINT s = device(xs, ys), e = device(xe, ye);
@@ -398,12 +398,11 @@ void MetaPlayer::arc(int kind, double l, double t, double r, double b, double xs
   if (fx != fy) std::swap(s, e);
   const int L = std::min(a.x, c.x), T = std::min(a.y, c.y), R = std::max(a.x, c.x), B = std::max(a.y, c.y);
   clipped([&] {
-    if (kind == 1)
-      Pie(dc_, L, T, R, B, s.x, s.y, e.x, e.y);
-    else if (kind == 2)
-      Chord(dc_, L, T, R, B, s.x, s.y, e.x, e.y);
-    else
-      Arc(dc_, L, T, R, B, s.x, s.y, e.x, e.y);
+    switch (kind) {
+      case ArcKind::arc: Arc(dc_, L, T, R, B, s.x, s.y, e.x, e.y); break;
+      case ArcKind::pie: Pie(dc_, L, T, R, B, s.x, s.y, e.x, e.y); break;
+      case ArcKind::chord: Chord(dc_, L, T, R, B, s.x, s.y, e.x, e.y); break;
+    }
   });
 }
 

@@ -140,8 +140,9 @@ class MetaPlayer {
   void lineto(double x, double y);
   void rectangle(double l, double t, double r, double b);
   void ellipse(double l, double t, double r, double b);
-  // kind 0 arc, 1 pie, 2 chord.
-  void arc(int kind, double l, double t, double r, double b, double xs, double ys, double xe, double ye);
+  // An arc, a pie, or a chord (the arc closed by the line between its ends).
+  enum class ArcKind { arc, pie, chord };
+  void arc(ArcKind kind, double l, double t, double r, double b, double xs, double ys, double xe, double ye);
   void poly(bool closed, const std::vector<double>& xy);
   // Lines from the current position through the points.
   void polyto(const std::vector<double>& xy);

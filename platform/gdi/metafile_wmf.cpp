@@ -68,6 +68,7 @@ enum : std::uint16_t {
   kCreateRegion = 0x06FF,
   kArc = 0x0817,
   kPie = 0x081A,
+  kChord = 0x0830,
   kExtTextOut = 0x0A32,
   kStretchDib = 0x0F43,
 };
@@ -151,10 +152,10 @@ void playrecord(MetaPlayer& p, const RecordBytes& r, std::uint16_t fn) {
     case kLineTo: p.lineto(w(1), w(0)); break;
     case kRectangle: p.rectangle(w(3), w(2), w(1), w(0)); break;
     case kEllipse: p.ellipse(w(3), w(2), w(1), w(0)); break;
-    case kArc:
-    case kPie:
-      p.arc(fn == kPie ? 1 : 0, w(7), w(6), w(5), w(4), w(3), w(2), w(1), w(0));
-      break;
+    // End y and x, start y and x, bottom, right, top, left.
+    case kArc: p.arc(MetaPlayer::ArcKind::arc, w(7), w(6), w(5), w(4), w(3), w(2), w(1), w(0)); break;
+    case kPie: p.arc(MetaPlayer::ArcKind::pie, w(7), w(6), w(5), w(4), w(3), w(2), w(1), w(0)); break;
+    case kChord: p.arc(MetaPlayer::ArcKind::chord, w(7), w(6), w(5), w(4), w(3), w(2), w(1), w(0)); break;
     case kSetPixel: p.pixel(w(3), w(2), colour(0)); break;
     case kRoundRect: p.roundrect(w(5), w(4), w(3), w(2), w(1), w(0)); break;
     case kPatBlt: p.patblt(w(5), w(4), w(3), w(2), static_cast<DWORD>(r.u32(6))); break;

@@ -75,8 +75,11 @@ BrushPaint BrushOf(DeviceContext* dc, GdiObject* o) {
         }
       break;
     }
-    default:  // BS_PATTERN
+    case BS_PATTERN:
       for (std::size_t i = 0; i < 64; ++i) b.pattern[i] = PixelOf(ResolveColour(dc, ColourOf(o->pattern[i])));
+      break;
+    default:  // no other brush is made: it paints nothing
+      b.null = true;
       break;
   }
   return b;

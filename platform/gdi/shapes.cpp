@@ -274,11 +274,14 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
   const Mask m = make_mask(dc, t, shape, pen.width);
   if (RectEmpty(m.box)) return TRUE;
   if (!brush.null) {
-    // Even-odd rule, sampled at pixel centres, inside the clip rectangle.
+    // Even-odd rule on the grid the pen draws on: a vertex is a pixel, and
+    // a pixel is inside when its own point is (on a left or top edge it is,
+    // on a right or bottom edge it is not), so the outline runs along the
+    // fill's rim with no gap on a slanted edge. Inside the clip rectangle.
     const RECT fill = IntersectRects(m.box, t.logical_clip());
     std::vector<double> xs;
     for (int y = fill.top; y < fill.bottom; ++y) {
-      const double yc = y + 0.5;
+      const double yc = y;
       xs.clear();
       for (int i = 0; i < count; ++i) {
         const POINT& a = p[static_cast<std::size_t>(i)];
@@ -291,8 +294,8 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
       }
       std::sort(xs.begin(), xs.end());
       for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-        const long x0 = std::max(static_cast<long>(std::ceil(xs[i] - 0.5)), static_cast<long>(fill.left));
-        const long x1 = std::min(static_cast<long>(std::ceil(xs[i + 1] - 0.5)), static_cast<long>(fill.right));
+        const long x0 = std::max(static_cast<long>(std::ceil(xs[i])), static_cast<long>(fill.left));
+        const long x1 = std::min(static_cast<long>(std::ceil(xs[i + 1])), static_cast<long>(fill.right));
         for (long x = x0; x < x1; ++x) m.set(static_cast<int>(x), y, kBrush);
       }
     }

@@ -96,7 +96,9 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* found) {
   auto obj = std::make_unique<KernelObject>();
   obj->kind = KernelObject::Kind::search;
   while (struct dirent* e = ::readdir(d)) {
-    std::string name = text::cp1250_from_utf8(e->d_name);
+    // A name the code page cannot show, or with a control character, holds
+    // the stand-in; no file is reached by it.
+    std::string name = text::cp1250_name_from_utf8(e->d_name);
     if (name.size() >= static_cast<std::size_t>(MAX_PATH)) continue;
     if (!matches(pat.c_str(), name.c_str())) continue;
     struct stat st{};

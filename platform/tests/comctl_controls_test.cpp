@@ -1,6 +1,7 @@
 // The trackbar, the up-down control and the tab control: their messages
 // set and read back, and scripted keys and clicks that change them with the
 // notifications their parent expects.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,15 @@ class ComctlTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    InitCommonControls();
     told().clear();
     g_refuse = 0;
+  }
+  // The common controls are registered again after the window manager
+  // forgot every class.
+  void restart() {
+    DialogTest::restart();
+    InitCommonControls();
   }
   // A visible frame "Frame" that records what its controls tell it.
   HWND frame() {
@@ -93,7 +101,7 @@ TEST_F(ComctlTest, TrackbarRangePositionAndSteps) {
   EXPECT_EQ(SendMessageA(tb, TBM_GETPOS, 0, 0), 40) << "cut to the maximum";
   SendMessageA(tb, TBM_SETPOS, TRUE, -99);
   EXPECT_EQ(SendMessageA(tb, TBM_GETPOS, 0, 0), -10) << "cut to the minimum";
-  EXPECT_EQ(SendMessageA(tb, TBM_SETPAGESIZE, 0, 7), 20) << "previous page size";
+  EXPECT_EQ(SendMessageA(tb, TBM_SETPAGESIZE, 0, 7), 10) << "previous page size: a fifth of -10..40";
   EXPECT_EQ(SendMessageA(tb, TBM_SETLINESIZE, 0, 2), 1) << "previous line size";
   EXPECT_EQ(SendMessageA(tb, TBM_GETPAGESIZE, 0, 0), 7);
   EXPECT_EQ(SendMessageA(tb, TBM_GETLINESIZE, 0, 0), 2);
@@ -104,6 +112,43 @@ TEST_F(ComctlTest, TrackbarRangePositionAndSteps) {
   EXPECT_EQ(SendMessageA(tb, TBM_GETSELEND, 0, 0), 0);
   EXPECT_TRUE(told().empty()) << "messages notify nothing: " << joined(told());
   EXPECT_EQ(SendMessageA(tb, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
+  DestroyWindow(f);
+}
+
+TEST_F(ComctlTest, TrackbarDefaultPageIsAFifthOfTheRangeUntilTheProgramSetsOne) {
+  use_script("");
+  HWND f = frame();
+  struct Case {
+    const char* what;
+    int lo, hi;
+    bool by_ends;  // TBM_SETRANGEMIN and TBM_SETRANGEMAX rather than TBM_SETRANGE
+    int page;
+  } cases[] = {
+      {"0..100, the initial range", 0, 100, false, 20}, {"0..50", 0, 50, false, 10},
+      {"0..1000 by its ends", 0, 1000, true, 200},     {"-10..40", -10, 40, false, 10},
+      {"a range below five steps", 0, 3, true, 1},      {"an empty range", 7, 7, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND tb = control("msctls_trackbar32", 0, f, 10, 10, 10, 200, 30);
+    if (c.by_ends) {
+      SendMessageA(tb, TBM_SETRANGEMIN, FALSE, c.lo);
+      SendMessageA(tb, TBM_SETRANGEMAX, TRUE, c.hi);
+    } else {
+      SendMessageA(tb, TBM_SETRANGE, TRUE, MAKELPARAM(c.lo, c.hi));
+    }
+    EXPECT_EQ(SendMessageA(tb, TBM_GETPAGESIZE, 0, 0), c.page);
+    // PageDown from the lower end moves by that page.
+    SendMessageA(tb, TBM_SETPOS, TRUE, c.lo);
+    SendMessageA(tb, WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(SendMessageA(tb, TBM_GETPOS, 0, 0), std::min(c.lo + c.page, c.hi));
+    DestroyWindow(tb);
+  }
+  HWND tb = control("msctls_trackbar32", 0, f, 10, 10, 10, 200, 30);
+  SendMessageA(tb, TBM_SETPAGESIZE, 0, 7);
+  SendMessageA(tb, TBM_SETRANGE, TRUE, MAKELPARAM(0, 1000));
+  SendMessageA(tb, TBM_SETRANGEMAX, TRUE, 2000);
+  EXPECT_EQ(SendMessageA(tb, TBM_GETPAGESIZE, 0, 0), 7) << "the program's page outlives a new range";
   DestroyWindow(f);
 }
 
@@ -152,7 +197,7 @@ TEST_F(ComctlTest, TrackbarKeyPositionsAndVerticalCodes) {
       break;
     }
   }
-  EXPECT_EQ(before_end, 22) << "two lines and a page";
+  EXPECT_EQ(before_end, 12) << "two lines and a page, a fifth of 0..50";
   ASSERT_TRUE(IsWindow(f));
   told().clear();
   SendMessageA(vt, WM_KEYDOWN, VK_DOWN, 0);
@@ -255,6 +300,41 @@ TEST_F(ComctlTest, UpDownArrowsAndClicksStepWithNotifications) {
             "N -722 3 1, V 4 4, V 8 4, N -722 4 -1, V 4 3, V 8 3")
       << "Up at the upper end stays there; each step offered, reported, ended";
   EXPECT_EQ(at_end, "4");
+}
+
+TEST_F(ComctlTest, UpDownHeldRepeatsOnlyWhileThePointerStaysOnTheHalf) {
+  // The control at frame (74, 10), 16 x 20, as above; (200, 150) is far
+  // from it.
+  struct Case {
+    const char* what;
+    const char* script;
+    int least, most;  // steps
+  } cases[] = {
+      {"held on the upper half", "press 82 14 in \"Frame\"\nwait 2000\nrelease 82 14 in \"Frame\"\n", 10, 30},
+      {"held, the pointer moved off", "press 82 14 in \"Frame\"\nmove 200 150 in \"Frame\"\nwait 2000\n"
+                                      "release 200 150 in \"Frame\"\n", 1, 1},
+      {"moved off and back", "press 82 14 in \"Frame\"\nmove 200 150 in \"Frame\"\nwait 2000\n"
+                             "move 82 14 in \"Frame\"\nwait 1000\nrelease 82 14 in \"Frame\"\n", 5, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    told().clear();
+    use_script(c.script);
+    HWND f = frame();
+    control("EDIT", WS_BORDER, f, 20, 10, 10, 80, 20);
+    HWND ud = control("msctls_updown32", UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ALIGNRIGHT, f, 21, 0, 0, 16, 10);
+    SendMessageA(ud, UDM_SETRANGE, 0, MAKELPARAM(100, 0));
+    run(f);
+    int steps = 0, ends = 0;
+    for (const std::string& t : told()) {
+      steps += t.rfind("V 4 ", 0) == 0;
+      ends += t.rfind("V 8 ", 0) == 0;
+    }
+    EXPECT_GE(steps, c.least) << joined(told());
+    EXPECT_LE(steps, c.most) << joined(told());
+    EXPECT_EQ(ends, 1) << "one end of the press";
+  }
 }
 
 INT_PTR quiet_proc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG ? TRUE : FALSE; }

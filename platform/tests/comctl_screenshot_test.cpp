@@ -53,7 +53,13 @@ INT_PTR shot_proc(HWND dlg, UINT msg, WPARAM wp, LPARAM) {
   return FALSE;
 }
 
-class ComctlScreenshot : public DialogTest {};
+class ComctlScreenshot : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    InitCommonControls();
+  }
+};
 
 TEST_F(ComctlScreenshot, TrackbarUpDownTabsInADialog) {
   std::string a = tsd::testkit::shotoutput("dialog_shots", "comctl_controls.png");

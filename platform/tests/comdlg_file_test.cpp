@@ -222,6 +222,36 @@ TEST_F(PolishNamesTest, ANameWithCharactersTheCodePageLacksIsRefusedInWords) {
   EXPECT_EQ(l.find("Nie można odnaleźć pliku"), std::string::npos) << l;
 }
 
+// A name with a control character (a line feed, a tab, the other C0
+// codes, DEL) beside a.dat: listed with the stand-in mark where the
+// character stands, so its row holds one line, and picked it is refused in
+// words, never cut to "a" or taken for a.dat. In the save dialog too.
+TEST_F(FileDialogTest, ANameWithAControlCharacterIsListedWithAMarkAndRefused) {
+  const char controls[] = {'\n', '\r', '\t', '\x01', '\x1b', '\x1f', '\x7f'};
+  for (const char c : controls) {
+    for (const bool save : {false, true}) {
+      SCOPED_TRACE("character " + std::to_string(static_cast<int>(c)) + (save ? ", save" : ", open"));
+      const std::string name = dir_ + "/a" + std::string(1, c) + "b.dat";
+      std::ofstream(name) << "2\n";
+      restart();
+      // The picture of the line feed's row picked, for a person to look at.
+      const std::string shot =
+          c == '\n' && !save
+              ? "screenshot \"" + tsd::testkit::shotoutput("dialog_shots", "comdlg_line_feed_name.png") + "\"\n"
+              : "";
+      EXPECT_FALSE(open("button 1120\nkey Home\nkey Down\n" + shot + "key Enter\nmsgbox \"OK\"\nfile cancel\n",
+                        OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR, save))
+          << log();
+      const std::string l = log();
+      EXPECT_NE(l.find("files: a.dat, a\xef\xbf\xbd" "b.dat, B.TXT, c.prn, e.Dat\n"), std::string::npos) << l;
+      EXPECT_NE(l.find("nie można tu użyć"), std::string::npos) << l;
+      EXPECT_EQ(l.find("file dialog chose"), std::string::npos) << l;
+      EXPECT_EQ(std::string(file_), dir_ + "/") << "the name is left alone";
+      std::remove(name.c_str());
+    }
+  }
+}
+
 TEST_F(PolishNamesTest, TheFolderDialogListsAndChoosesPolishFolders) {
   use_script("field 1001 \"Środa\"\nbutton 1\n");
   char chosen[512] = {};

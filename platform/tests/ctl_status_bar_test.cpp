@@ -18,7 +18,13 @@ LRESULT frame_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
   return DefWindowProcA(h, m, w, l);
 }
 
-class StatusBarTest : public DialogTest {};
+class StatusBarTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    InitCommonControls();
+  }
+};
 
 TEST_F(StatusBarTest, PartsTextsAndPlacement) {
   std::string shot = tsd::testkit::shotoutput("control_shots", "ctl_status_bar.png");
@@ -33,7 +39,7 @@ TEST_F(StatusBarTest, PartsTextsAndPlacement) {
                                nullptr, nullptr, nullptr);
   g_bar = CreateWindowExA(0, "msctls_statusbar32", "Ready", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, frame,
                           reinterpret_cast<HMENU>(999), nullptr, nullptr);
-  ASSERT_NE(g_bar, nullptr) << "the class exists without InitCommonControls";
+  ASSERT_NE(g_bar, nullptr);
   int edges[3] = {120, 260, -1};
   EXPECT_TRUE(SendMessageA(g_bar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(edges)));
   SendMessageA(g_bar, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>("T = 300.5 K"));

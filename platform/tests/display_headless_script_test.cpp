@@ -189,6 +189,31 @@ TEST(HeadlessScreen, ScreenSettings) {
   }
 }
 
+TEST(HeadlessScreen, WorkAreaSettings) {
+  struct Case {
+    const char* setting;
+    bool ok;
+    RECT want;
+  };
+  const Case cases[] = {
+      {"1024x740+0+28", true, {0, 28, 1024, 768}}, {"800x570+0+0", true, {0, 0, 800, 570}},
+      {"800x570", false, {}},                      {"800x570+0", false, {}},
+      {"0x570+0+0", false, {}},                    {"800x570+0+0+1", false, {}},
+      {"800x570-5+0", false, {}},                  {"99999999x5+0+0", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    RECT r{};
+    EXPECT_EQ(headless::parse_work_area_setting(c.setting, &r), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(r.left, c.want.left);
+      EXPECT_EQ(r.top, c.want.top);
+      EXPECT_EQ(r.right, c.want.right);
+      EXPECT_EQ(r.bottom, c.want.bottom);
+    }
+  }
+}
+
 TEST(HeadlessScreen, SizeAndDepthFromTheEnvironment) {
   setenv("TSD_SCREEN", "800x600x8", 1);
   ASSERT_TRUE(display_open("headless", nullptr));

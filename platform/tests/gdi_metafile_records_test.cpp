@@ -1,6 +1,6 @@
 // Records that every ordinary producer of metafiles writes: extended pens,
-// the world transform, sets of polylines, chords, and in classic metafiles
-// pattern fills of a rectangle. Each is played and leaves its pixels.
+// the world transform, sets of polylines, chords (enhanced and classic), and
+// in classic metafiles pattern fills of a rectangle. Each is played and leaves its pixels.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -22,7 +22,7 @@ using mftest::Wmf;
 constexpr std::uint32_t kCreatePen = 38, kCreateBrush = 39, kSelect = 37, kMoveTo = 27, kLineTo = 54,
                         kRectangle = 43, kSetWorldTransform = 35, kModifyWorldTransform = 36, kChord = 46,
                         kPolyPolyline16 = 90, kExtCreatePen = 95;
-constexpr int kPatBlt = 0x061D, kWmfCreateBrush = 0x02FC, kWmfSelect = 0x012D;
+constexpr int kPatBlt = 0x061D, kWmfCreateBrush = 0x02FC, kWmfSelect = 0x012D, kWmfChord = mftest::wmfrec::kChord;
 
 std::int64_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 std::int64_t pack16(int x, int y) { return (x & 0xffff) | static_cast<std::int64_t>(y & 0xffff) << 16; }
@@ -111,6 +111,23 @@ TEST(GdiMetafileRecords, RecordsOfOrdinaryProducersArePlayed) {
          e.rec(kCreateBrush, {1, BS_SOLID, kRed, 0}).rec(kSelect, {1});
          e.rec(kChord, {0, 0, 20, 20, 20, 10, 10, 0});
          return e.bytes();
+       },
+       {{16, 3, kRed}, {12, 8, white}, {5, 5, white}}},
+      {"a classic chord over the upper half",
+       [] {
+         Wmf m;
+         m.rec(kWmfCreateBrush, {BS_SOLID, Wmf::lo(kRed), Wmf::hi(kRed), 0}).rec(kWmfSelect, {0});
+         // End y, x; start y, x; bottom, right, top, left.
+         m.rec(kWmfChord, {10, 0, 10, 20, 20, 20, 0, 0});
+         return m.bytes();
+       },
+       {{10, 4, kRed}, {10, 0, kBlack}, {10, 16, white}}},
+      {"a classic chord of a quarter leaves the corner by the centre",
+       [] {
+         Wmf m;
+         m.rec(kWmfCreateBrush, {BS_SOLID, Wmf::lo(kRed), Wmf::hi(kRed), 0}).rec(kWmfSelect, {0});
+         m.rec(kWmfChord, {0, 10, 10, 20, 20, 20, 0, 0});
+         return m.bytes();
        },
        {{16, 3, kRed}, {12, 8, white}, {5, 5, white}}},
       {"a classic pattern fill",

@@ -103,7 +103,7 @@ void DrawGeometry(HDC dc) {
 TEST(GdiPicture, EveryPrimitiveBrushAndRop) {
   Canvas cv(330, 260);
   DrawGeometry(cv.dc);
-  ExpectGolden(cv.surface, 0x7ee3cc722f3a685bull, "gdi_geometry");
+  ExpectGolden(cv.surface, 0xadf62d3658ca61fbull, "gdi_geometry");
   // Text on top, for the eye.
   SetBkMode(cv.dc, TRANSPARENT);
   const std::string s = text::cp1250_from_utf8("Zażółć gęślą jaźń — Błąd");

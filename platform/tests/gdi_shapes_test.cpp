@@ -2,7 +2,11 @@
 // and outlines.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/tests/gdi_fixture.h"
 
@@ -220,6 +224,57 @@ TEST(GdiPolygon, EvenOddFillAndRightBottomEdgesExcluded) {
   Polygon(star.dc, pts, 5);
   EXPECT_TRUE(star.white(20, 22)) << star.picture();
   EXPECT_EQ(star.at(20, 8), kRed) << star.picture();
+}
+
+// Pixels of a convex shape painted in one colour that are left unpainted
+// between two painted pixels of the same row or column: a gap between the
+// fill and its outline.
+int Gaps(const Canvas& cv, std::string* where) {
+  int gaps = 0;
+  const int w = cv.surface.width, h = cv.surface.height;
+  auto scan = [&](int n, int len, auto painted, const char* axis) {
+    for (int i = 0; i < n; ++i) {
+      int first = -1, last = -1;
+      for (int k = 0; k < len; ++k)
+        if (painted(i, k)) {
+          if (first < 0) first = k;
+          last = k;
+        }
+      for (int k = first + 1; first >= 0 && k < last; ++k)
+        if (!painted(i, k) && gaps++ == 0) *where = std::string(axis) + " " + std::to_string(i) + " at " + std::to_string(k);
+    }
+  };
+  scan(h, w, [&](int y, int x) { return !cv.white(x, y); }, "row");
+  scan(w, h, [&](int x, int y) { return !cv.white(x, y); }, "column");
+  return gaps;
+}
+
+TEST(GdiPolygon, FillAndOutlineOfOneColourMeetWithoutAGap) {
+  std::vector<std::array<POINT, 3>> triangles = {
+      {{{5, 5}, {115, 30}, {30, 75}}},   // slanted every way
+      {{{2, 40}, {117, 43}, {60, 2}}},   // nearly horizontal base
+      {{{60, 2}, {63, 87}, {3, 50}}},    // nearly vertical side
+  };
+  // And triangles drawn at random, the same ones every run.
+  std::uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<LONG>((seed >> 16) % static_cast<std::uint32_t>(n));
+  };
+  for (int i = 0; i < 60; ++i) triangles.push_back({{{next(120), next(90)}, {next(120), next(90)}, {next(120), next(90)}}});
+  int total = 0;
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    SCOPED_TRACE("triangle " + std::to_string(i));
+    Canvas cv(120, 90);
+    Selected brush(cv.dc, CreateSolidBrush(kBlue));
+    Selected pen(cv.dc, CreatePen(PS_SOLID, 1, kBlue));
+    Polygon(cv.dc, triangles[i].data(), 3);
+    std::string where;
+    const int gaps = Gaps(cv, &where);
+    EXPECT_EQ(gaps, 0) << "first in " << where << cv.picture();
+    total += gaps;
+    if (total > 0) break;  // one picture is enough to see it
+  }
 }
 
 TEST(GdiPolygon, OutlineWithPenOnceEachAndManyPoints) {

@@ -20,15 +20,16 @@ inline void put32(Bytes& b, std::int64_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xff));
 }
 
-// Record numbers of the clip, path and rounded-rectangle records (and what
-// they are drawn with), for tests and fuzz seeds.
+// Record numbers of the clip, path, rounded-rectangle and chord records (and
+// what they are drawn with), for tests and fuzz seeds.
 namespace wmfrec {
 inline constexpr int kSaveDC = 0x001E, kRestoreDC = 0x0127, kSetPolyFillMode = 0x0106,
                      kSelectClipRegion = 0x012C, kSelectObject = 0x012D, kDeleteObject = 0x01F0,
                      kSetWindowExt = 0x020C, kOffsetClipRgn = 0x0220, kCreatePen = 0x02FA,
                      kCreateBrush = 0x02FC, kExcludeClipRect = 0x0415, kIntersectClipRect = 0x0416,
                      kRectangle = 0x041B, kRoundRect = 0x061C, kCreateRegion = 0x06FF, kPolygon = 0x0324,
-                     kEllipse = 0x0418, kLineTo = 0x0213, kMoveTo = 0x0214, kTextOut = 0x0521;
+                     kEllipse = 0x0418, kLineTo = 0x0213, kMoveTo = 0x0214, kTextOut = 0x0521,
+                     kChord = 0x0830;
 }  // namespace wmfrec
 namespace emfrec {
 inline constexpr std::uint32_t kPolyBezier16 = 85, kPolylineTo16 = 89, kPolyBezierTo16 = 88, kPolygon16 = 86,

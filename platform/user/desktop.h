@@ -82,6 +82,8 @@ struct plat::Window {
   bool destroying = false;
   bool created = false;  // WM_CREATE has returned
   bool restore_maximized = false;  // minimised from the maximised state
+  // Whether the host was last told (or told us) the window is maximised.
+  bool host_maximised = false;
 };
 
 namespace plat {
@@ -145,6 +147,10 @@ struct Desktop {
   LRESULT drag_hit = 0;
   POINT drag_start;
   RECT drag_rect;
+
+  // Where the scripted user finds a toolbar button: told by the toolbar
+  // class when it registers (see set_toolbar_point_finder).
+  bool (*toolbar_point)(HWND top, int command, POINT* frame_pt) = nullptr;
 
   HBRUSH sys_brushes[COLOR_COUNT] = {};
   int cascade = 0;  // next default position of a top-level window  // GetSysColorBrush, made on first use
@@ -248,6 +254,11 @@ void present_window(HWND top);
 // ---- Input routing (input.cpp)
 void route_event(const InputEvent& e);
 void install_desktop_hooks();
+// The scripted user clicks a toolbar button at the centre `finder` gives
+// (relative to the top-level window `top`'s top-left corner; false when
+// `top` has no such button). The toolbar class tells it when it registers:
+// the window manager knows no toolbar of its own.
+void set_toolbar_point_finder(bool (*finder)(HWND top, int command, POINT* frame_pt));
 
 // ---- Painting (paint.cpp)
 void invalidate_client(HWND hwnd, const RECT* rect, bool erase, bool children);
@@ -280,6 +291,14 @@ inline DWORD private_bits(unsigned mods, int ch) {
   if (ch >= 0) v |= kPrivHasChar | static_cast<DWORD>(ch & 0xff);
   return v;
 }
+
+// ---- The screen (sysinfo.cpp, geometry.cpp)
+// The work area as the host gives it, cut to the screen (the whole screen
+// when the host gives none that can hold a window).
+RECT work_area();
+// The screen's size or its work area changed: maximised windows fill the
+// new work area, and every window with a caption is kept inside it.
+void follow_screen_change();
 
 // Free the records of destroyed windows once no window procedure runs.
 void free_graveyard();

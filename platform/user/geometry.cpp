@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/display/display.h"
+#include "platform/gdi/dc.h"
 #include "platform/user/desktop.h"
 #include "platform/user/menu/menu.h"
 
@@ -157,7 +158,17 @@ void fit_surface(HWND hwnd) {
 }
 
 void tell_host_geometry(HWND hwnd) {
-  if (hwnd->shown_on_host && !hwnd->placed_by_host) display_window_geometry(hwnd, hwnd->rect);
+  if (!hwnd->shown_on_host || hwnd->placed_by_host) return;
+  // A maximised window, and one that just came back from maximised, is
+  // placed through its state: a window manager keeps a maximised window
+  // where it maximises windows, and restores it to where it was.
+  const bool maximised = (hwnd->style & WS_MAXIMIZE) != 0;
+  if (maximised || hwnd->host_maximised) {
+    hwnd->host_maximised = maximised;
+    display_window_maximised(hwnd, maximised, hwnd->rect);
+    return;
+  }
+  display_window_geometry(hwnd, hwnd->rect);
 }
 
 void tell_host_z_order() {
@@ -220,6 +231,9 @@ void sync_host_visibility(HWND hwnd) {
     info.topmost = (hwnd->exstyle & WS_EX_TOPMOST) != 0;
     info.popup = info.topmost && (hwnd->style & WS_POPUP) && (hwnd->style & WS_CAPTION) != WS_CAPTION;
     info.active = desktop().active == hwnd;
+    info.sizable = (hwnd->style & WS_THICKFRAME) != 0;
+    info.min_width = GetSystemMetrics(SM_CXMIN);
+    info.min_height = GetSystemMetrics(SM_CYMIN);
     if (hwnd->owner && IsWindow(hwnd->owner)) {
       info.owner = top_level_of(hwnd->owner);
       // A modal dialog or box disables its owner before it shows.
@@ -307,7 +321,8 @@ void apply_rect(HWND hwnd, RECT r, bool repaint, bool frame_changed) {
   bool client_moved = moved || old_client.left != hwnd->client.left || old_client.top != hwnd->client.top;
   if (hwnd->surface) fit_surface(hwnd);
   refresh_dc_placement(hwnd);
-  if (is_top_level(hwnd) && (moved || sized)) tell_host_geometry(hwnd);
+  const bool state_changed = ((hwnd->style & WS_MAXIMIZE) != 0) != hwnd->host_maximised;
+  if (is_top_level(hwnd) && (moved || sized || state_changed)) tell_host_geometry(hwnd);
   if (repaint && really_visible(hwnd)) {
     if (is_top_level(hwnd)) {
       if (sized || frame_changed) invalidate_frame(hwnd), invalidate_client(hwnd, nullptr, true, true);
@@ -377,7 +392,7 @@ RECT maximised_rect(HWND hwnd) {
     GetClientRect(hwnd->parent, &r);
     return r;
   }
-  return make_rect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  return work_area();
 }
 
 // Space between two minimised windows arranged in a row.
@@ -541,6 +556,30 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     if (d.active != hwnd) activate_window(hwnd, WA_ACTIVE);
   }
   return was_visible;
+}
+
+void follow_screen_change() {
+  int w = 0, h = 0, bits = 0;
+  display_screen_info(&w, &h, &bits);
+  SetDisplaySize(w, h);
+  // A copy: the windows' handlers may open or close windows.
+  const std::vector<HWND> tops = desktop().top_level;
+  for (HWND t : tops) {
+    if (!IsWindow(t) || (t->style & WS_CAPTION) != WS_CAPTION) continue;
+    // A window the user may size is made smaller where it must; any other
+    // only moves, its caption kept on the screen.
+    const bool sizable = (t->style & WS_THICKFRAME) != 0;
+    if (t->style & (WS_MINIMIZE | WS_MAXIMIZE)) FitToWorkArea(&t->normal_rect, sizable);
+    if (t->style & WS_MINIMIZE) continue;
+    if (t->style & WS_MAXIMIZE) {
+      apply_rect(t, maximised_rect(t), true, false);
+      continue;
+    }
+    RECT r = t->rect;
+    FitToWorkArea(&r, sizable);
+    if (r.left != t->rect.left || r.top != t->rect.top || r.right != t->rect.right || r.bottom != t->rect.bottom)
+      SetWindowPos(t, nullptr, r.left, r.top, rect_width(r), rect_height(r), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 }  // namespace plat

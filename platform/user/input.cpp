@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/comctl/comctl.h"
 #include "platform/display/display.h"
 #include "platform/gdi/dc.h"
 #include "platform/user/desktop.h"
@@ -272,6 +271,18 @@ void take_host_geometry(HWND w, const InputEvent& e) {
   if (elsewhere) tell_host_geometry(w);
 }
 
+// The host's window manager maximised the window, or took it back from
+// maximised: the window takes that state as the program's own maximise box
+// would give it, and the host, which did it already, is not asked again
+// (its report of the place follows).
+void take_host_state(HWND w, bool maximised) {
+  if (IsIconic(w) || (IsZoomed(w) != FALSE) == maximised) return;
+  w->placed_by_host = true;
+  w->host_maximised = maximised;
+  ShowWindow(w, maximised ? SW_MAXIMIZE : SW_RESTORE);
+  if (IsWindow(w)) w->placed_by_host = false;
+}
+
 void deliver(const InputEvent& e) { desktop().input.push_back(e); }
 
 HWND hook_active() { return desktop().active; }
@@ -338,6 +349,11 @@ void route_event(const InputEvent& e) {
     case InputKind::host_restore:
       if (HWND w = host_target(e); w && IsIconic(w)) ShowWindow(w, SW_RESTORE);
       break;
+    case InputKind::host_maximise:
+    case InputKind::host_unmaximise:
+      if (HWND w = host_target(e); w && is_top_level(w)) take_host_state(w, e.kind == InputKind::host_maximise);
+      break;
+    case InputKind::screen_changed: follow_screen_change(); break;
     case InputKind::host_close:
       if (HWND w = host_target(e)) PostMessageA(w, WM_CLOSE, 0, 0);
       break;
@@ -346,6 +362,19 @@ void route_event(const InputEvent& e) {
       std::fflush(stderr);
       std::exit(3);
   }
+}
+
+namespace {
+
+bool hook_toolbar_point(HWND top, int command, POINT* frame_pt) {
+  const auto finder = desktop().toolbar_point;
+  return finder != nullptr && finder(top, command, frame_pt);
+}
+
+}  // namespace
+
+void set_toolbar_point_finder(bool (*finder)(HWND top, int command, POINT* frame_pt)) {
+  desktop().toolbar_point = finder;
 }
 
 void install_desktop_hooks() {
@@ -358,7 +387,7 @@ void install_desktop_hooks() {
   h.close_box = hook_close_box;
   h.control_point = script_control_point;
   h.menu_steps = script_menu_steps;
-  h.toolbar_point = script_toolbar_point;
+  h.toolbar_point = hook_toolbar_point;
   display_set_hooks(h);
   // The drawing layer learns the screen it draws for.
   int w = 0, hh = 0, bits = 0;

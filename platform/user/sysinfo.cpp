@@ -1,5 +1,7 @@
 // System values: screen metrics, frame metrics, system colours and their
 // brushes, the bell, the cursor; and opening the display on first use.
+#include <algorithm>
+
 #include "platform/display/display.h"
 #include "platform/user/controls/controls.h"
 #include "platform/user/desktop.h"
@@ -12,17 +14,53 @@ void ensure_display() {
   install_desktop_hooks();
 }
 
+namespace {
+// A work area smaller than this on either side is taken for a host's
+// mistake: the whole screen stands in for it.
+constexpr LONG kLeastWorkArea = 64;
+}  // namespace
+
+RECT work_area() {
+  ensure_display();
+  int w = 0, h = 0, bits = 0;
+  display_screen_info(&w, &h, &bits);
+  const RECT screen = make_rect(0, 0, w, h);
+  const RECT area = rect_intersect(display_work_area(), screen);
+  if (rect_width(area) < kLeastWorkArea || rect_height(area) < kLeastWorkArea) return screen;
+  return area;
+}
+
+void FitToWorkArea(RECT* rect, bool shrink) {
+  if (!rect) return;
+  const RECT a = work_area();
+  LONG w = std::max<LONG>(0, rect_width(*rect)), h = std::max<LONG>(0, rect_height(*rect));
+  if (shrink) {
+    w = std::min(w, rect_width(a));
+    h = std::min(h, rect_height(a));
+  }
+  LONG left = std::min(rect->left, a.right - w), top = std::min(rect->top, a.bottom - h);
+  left = std::max(left, a.left);
+  top = std::max(top, a.top);
+  *rect = make_rect(left, top, left + w, top + h);
+}
+
+BOOL SystemParametersInfoA(UINT action, UINT, void* pv, UINT) {
+  if (action != SPI_GETWORKAREA || !pv) return FALSE;
+  *static_cast<RECT*>(pv) = work_area();
+  return TRUE;
+}
+
 int GetSystemMetrics(int index) {
   ensure_display();
   int w = 0, h = 0, bits = 0;
   display_screen_info(&w, &h, &bits);
   switch (index) {
-    case SM_CXSCREEN:
+    case SM_CXSCREEN: return w;
+    case SM_CYSCREEN: return h;
     case SM_CXFULLSCREEN:
-    case SM_CXMAXIMIZED: return w;
-    case SM_CYSCREEN:
-    case SM_CYMAXIMIZED: return h;
-    case SM_CYFULLSCREEN: return h - 19;
+    case SM_CXMAXIMIZED: return rect_width(work_area());
+    case SM_CYMAXIMIZED: return rect_height(work_area());
+    case SM_CYFULLSCREEN: return rect_height(work_area()) - 19;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 16;
     case SM_CYCAPTION: return 19;

@@ -227,6 +227,13 @@ HWND WindowFromDC(HDC dc);
 
 // ---- System values -------------------------------------------------------
 int GetSystemMetrics(int index);
+// SPI_GETWORKAREA only: the screen less the desktop's panels and task bars.
+BOOL SystemParametersInfoA(UINT action, UINT param, void* pv, UINT winini);
+// Our own, for a window's first place and for a screen that changed: the
+// outer rectangle `rect` moved until it lies inside the work area, left
+// and up first; then, when `shrink`, made smaller where it is still larger
+// (else its top left corner is kept inside).
+void FitToWorkArea(RECT* rect, bool shrink);
 DWORD GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
 BOOL MessageBeep(UINT type);

@@ -90,13 +90,28 @@ inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 inline constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
+// Older names of the same styles.
+inline constexpr DWORD WS_TILED = WS_OVERLAPPED;
+inline constexpr DWORD WS_ICONIC = WS_MINIMIZE;
+inline constexpr DWORD WS_SIZEBOX = WS_THICKFRAME;
+inline constexpr DWORD WS_TILEDWINDOW = WS_OVERLAPPEDWINDOW;
+inline constexpr DWORD WS_CHILDWINDOW = WS_CHILD;
 
+inline constexpr DWORD WS_EX_LEFT = 0x00000000;
 inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
+inline constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004;
 inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+inline constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010;
+inline constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
+inline constexpr DWORD WS_EX_MDICHILD = 0x00000040;
 inline constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 inline constexpr DWORD WS_EX_WINDOWEDGE = 0x00000100;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+inline constexpr DWORD WS_EX_CONTEXTHELP = 0x00000400;
+inline constexpr DWORD WS_EX_RIGHT = 0x00001000;
 inline constexpr DWORD WS_EX_CONTROLPARENT = 0x00010000;
+inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
+inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 
 // Class styles.
 inline constexpr UINT CS_VREDRAW = 0x0001;
@@ -244,6 +259,7 @@ inline constexpr UINT VK_UP = 0x26;
 inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_SELECT = 0x29;
+inline constexpr UINT VK_PRINT = 0x2A;
 inline constexpr UINT VK_SNAPSHOT = 0x2C;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
@@ -342,6 +358,9 @@ inline constexpr int COLOR_3DLIGHT = 22;
 inline constexpr int COLOR_INFOTEXT = 23;
 inline constexpr int COLOR_INFOBK = 24;
 inline constexpr int COLOR_COUNT = 25;
+
+// ---- SystemParametersInfoA ------------------------------------------------
+inline constexpr UINT SPI_GETWORKAREA = 0x0030;  // pv: RECT*, the work area in screen coordinates
 
 // ---- MessageBeep ---------------------------------------------------------
 inline constexpr UINT MB_OK = 0x00000000;

@@ -39,4 +39,42 @@
 #define MK_DLG_TABLE1 102
 #define MK_DLG_TABLE2 103
 
+// Controls of MK_DLG_PARAMETERS: its group boxes, the fields of the values
+// and their labels. mokrin2 has Tm and Jm and shows tau0 and P0 only;
+// mokrin1 has no Tm and Jm.
+#define MK_GROUP_EXPERIMENT 1001
+#define MK_GROUP_PEAK 1004
+#define MK_GROUP_GRID 1009
+#define MK_B 1002
+#define MK_T0 1010
+#define MK_EA 1011
+#define MK_TM 1017
+#define MK_JM 1016
+#define MK_TAU0 1012
+#define MK_P0 1013
+#define MK_TMIN 1048
+#define MK_TMAX 1014
+#define MK_NOUT 1049
+#define MK_B_LABEL 1003
+#define MK_T0_LABEL 1005
+#define MK_EA_LABEL 1008
+#define MK_TM_LABEL 1028
+#define MK_JM_LABEL 1015
+#define MK_TAU0_LABEL 1006
+#define MK_P0_LABEL 1007
+#define MK_TMIN_LABEL 1026
+#define MK_TMAX_LABEL 1027
+#define MK_NOUT_LABEL 1029
+
+// The length limits of its fields: every real field, and Nout.
+#define MK_REAL_LENGTH 11
+#define MK_NOUT_LENGTH 4
+
+// Controls of the table dialogs: the column header and the rows.
+#define MK_TABLE1_HEADER 1019
+#define MK_TABLE1_ROWS 1027
+#define MK_TABLE2_HEADER 1019
+#define MK_TABLE2_ROWS 1031
+#define MK_TABLE_LENGTH 64000
+
 #endif

@@ -1,8 +1,11 @@
 // Free-format reading: value forms, separators, the line rule of each read,
-// null values, and the status of every read.
+// null values, the status of every read, and where reading stops in a file
+// that is no text.
 #include "runtime/freeread.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -264,6 +267,123 @@ TEST(FreeReadFiles, ALeadingByteOrderMarkIsSkipped) {
     int a = 0, b = 0;
     ASSERT_TRUE(r.read({a, b}).complete(2));
     EXPECT_EQ(name_of(r.read({a, b}).status), name_of(ReadStatus::bad_value));
+  }
+  std::remove(path.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// Text that is no text. A byte no text holds is a bad value wherever it
+// stands (in a value, between values, in the rest of a line a read passes
+// over), and from there on every read is a bad value without reading; the
+// blanks count as text, and so does every byte above 127.
+TEST(FreeReadStops, AByteNoTextHoldsEndsTheReading) {
+  using namespace std::string_literals;
+  const struct {
+    const char* what;
+    std::string text;
+    ReadStatus first, second;  // of a read of two integers, then of one
+    unsigned assigned;         // of the first read
+  } cases[] = {
+      {"a NUL for the first value", "\0 1 2\n3\n"s, ReadStatus::bad_value, ReadStatus::bad_value, 0},
+      {"a value running into a NUL", "1 2\0\n3\n"s, ReadStatus::bad_value, ReadStatus::bad_value, 0b01},
+      {"a control character between values", "1 \x01 2\n3\n", ReadStatus::bad_value, ReadStatus::bad_value, 0b01},
+      {"DEL in an empty line", "1\n\x7f\n2\n3\n", ReadStatus::bad_value, ReadStatus::bad_value, 0b01},
+      {"a NUL in the rest of a line", "1 2 \0\n3\n"s, ReadStatus::ok, ReadStatus::bad_value, 0b11},
+      {"ESC at the end of the file", "1 2\n\x1b", ReadStatus::ok, ReadStatus::bad_value, 0b11},
+      {"the blanks: tab, CR, FF, VT", "\t1\r\n\f2\v\n3\n", ReadStatus::ok, ReadStatus::ok, 0b11},
+      {"Polish letters in the rest of a line", "1 2 \xbfó\xb3w\n3\n", ReadStatus::ok, ReadStatus::ok, 0b11},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreeReader r{std::string_view(c.text)};
+    int a = -1, b = -1, d = -1;
+    const ReadResult first = r.read({a, b});
+    EXPECT_STREQ(name_of(first.status), name_of(c.first));
+    EXPECT_EQ(first.assigned, c.assigned);
+    EXPECT_STREQ(name_of(r.read({d}).status), name_of(c.second));
+    if (c.second == ReadStatus::ok) {
+      EXPECT_EQ(d, 3);
+    }
+    EXPECT_EQ(r.read({d}).status, c.second == ReadStatus::ok ? ReadStatus::end_of_file : ReadStatus::bad_value)
+        << "a stopped reader stays stopped";
+  }
+}
+
+// Between two values free format allows any blanks, empty lines, and the
+// rest of the line a read ended on: up to kMaxTextWithoutValue bytes of
+// them are read, one byte more is a bad value and the end of reading.
+TEST(FreeReadStops, TextWithoutAValueIsReadUpToItsBound) {
+  constexpr std::size_t kMax = FreeReader::kMaxTextWithoutValue;
+  const struct {
+    const char* what;
+    std::string text;
+    int reads;  // 1: one read of two integers; 2: two reads of one
+    ReadStatus last;
+  } cases[] = {
+      {"blanks, as many as the bound", "1" + std::string(kMax, ' ') + "2", 1, ReadStatus::ok},
+      {"blanks, one more", "1" + std::string(kMax + 1, ' ') + "2", 1, ReadStatus::bad_value},
+      {"a long rest of a line, as long as the bound", "1 " + std::string(kMax - 2, 'x') + "\n2", 2, ReadStatus::ok},
+      {"a long rest of a line, one more", "1 " + std::string(kMax - 1, 'x') + "\n2", 2, ReadStatus::bad_value},
+      {"empty lines, as many as the bound", "1\n" + std::string(kMax - 1, '\n') + "2", 2, ReadStatus::ok},
+      {"empty lines, one more", "1\n" + std::string(kMax, '\n') + "2", 2, ReadStatus::bad_value},
+      {"CR LF lines and blanks", "1 z\r\n" + std::string(kMax - 6, ' ') + "\r\n2", 2, ReadStatus::ok},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreeReader r{std::string_view(c.text)};
+    int a = -1, b = -1;
+    const ReadResult last = c.reads == 1 ? r.read({a, b}) : (r.read({a}), r.read({b}));
+    EXPECT_EQ(a, 1);
+    EXPECT_STREQ(name_of(last.status), name_of(c.last));
+    EXPECT_EQ(b, c.last == ReadStatus::ok ? 2 : -1);
+    EXPECT_LE(r.bytes_read(), kMax + 3) << "nothing is read past the bound";
+  }
+  // A value longer than a value may be is refused at the character past
+  // the longest; the next read passes over the rest of its line.
+  const std::string text = std::string(kMax - 1, '7') + "\n5\n";
+  FreeReader r{std::string_view(text)};
+  int a = -1;
+  EXPECT_EQ(r.read({a}).status, ReadStatus::bad_value);
+  EXPECT_EQ(r.bytes_read(), 255u);
+  ASSERT_EQ(r.read({a}).status, ReadStatus::ok);
+  EXPECT_EQ(a, 5);
+}
+
+// A file the size of a disk image, all NULs (a sparse file), as a data
+// file would be read: the header and every point read are refused, and
+// no more than the reader's first block is read from it.
+TEST(FreeReadStops, AGigabyteOfNulsIsRefusedAfterItsFirstBlock) {
+  const std::string path = ::testing::TempDir() + "freeread_nuls_" + std::to_string(getpid()) + ".dat";
+  const struct {
+    const char* what;
+    std::string head;  // the file's first bytes; NULs follow
+    bool header_ok;
+  } cases[] = {
+      {"NULs only", "", false},
+      {"a header and a point, then NULs", "800 0.1 250 1\n300 1e-12\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, c.head.data(), c.head.size()), static_cast<ssize_t>(c.head.size()));
+    ASSERT_EQ(::ftruncate(fd, off_t{1} << 30), 0);
+    ::close(fd);
+    FreeReader r;
+    ASSERT_TRUE(r.open(path));
+    int n = 0;
+    double b = 0, t0 = 0, s = 0;
+    EXPECT_EQ(r.read({n, b, t0, s}).complete(4), c.header_ok);
+    int refused = 0;
+    for (int i = 0; i < 800; ++i) {
+      double t = 0, cur = 0;
+      if (r.read({t, cur}).status == ReadStatus::bad_value) ++refused;
+    }
+    EXPECT_EQ(refused, c.header_ok ? 799 : 800);
+    EXPECT_LE(r.bytes_read(), std::size_t{1} << 20) << "read no further than its first bytes";
   }
   std::remove(path.c_str());
 }

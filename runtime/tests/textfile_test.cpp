@@ -57,6 +57,18 @@ class TextFileTest : public ::testing::Test {
     const char* v = std::getenv(name);
     saved_.push_back({name, {v != nullptr ? v : "", v != nullptr}});
   }
+  // A stand-in `lp` first on the PATH that stores its standard input in
+  // the file it gives, and no TSD_PRN_FILE: printing goes to `lp`.
+  fs::path spooler() {
+    const fs::path bin = dir_ / "bin";
+    fs::create_directories(bin);
+    const fs::path out = dir_ / "spooled.txt";
+    spit(bin / "lp", "#!/bin/sh\ncat > '" + out.string() + "'\n");
+    chmod((bin / "lp").c_str(), 0755);
+    unsetenv("TSD_PRN_FILE");
+    setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+    return out;
+  }
   fs::path dir_;
   std::vector<std::pair<std::string, std::pair<std::string, bool>>> saved_;
 };
@@ -215,14 +227,7 @@ TEST_F(TextFileTest, PrinterRedirectedToAFile) {
 }
 
 TEST_F(TextFileTest, PrinterJobGoesToLp) {
-  // A stand-in `lp` that stores its standard input.
-  const fs::path bin = dir_ / "bin";
-  fs::create_directories(bin);
-  const fs::path out = dir_ / "spooled.txt";
-  spit(bin / "lp", "#!/bin/sh\ncat > '" + out.string() + "'\n");
-  chmod((bin / "lp").c_str(), 0755);
-  unsetenv("TSD_PRN_FILE");
-  setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+  const fs::path out = spooler();
   TextFile f;
   ASSERT_EQ(f.open_printer(), FileStatus::ok);
   ASSERT_EQ(f.write("(A)", {" Wyniki obliczen:"}), FileStatus::ok);
@@ -231,10 +236,41 @@ TEST_F(TextFileTest, PrinterJobGoesToLp) {
   EXPECT_EQ(tsd::testkit::readfile(out), " Wyniki obliczen:\n");
 
   // an `lp` that refuses the job
-  spit(bin / "lp", "#!/bin/sh\nexit 1\n");
+  spit(dir_ / "bin" / "lp", "#!/bin/sh\nexit 1\n");
   ASSERT_EQ(f.open_printer(), FileStatus::ok);
   ASSERT_EQ(f.write("(A)", {"x"}), FileStatus::ok);
   EXPECT_EQ(f.close(), FileStatus::printer_unavailable);
+}
+
+// The print job's file goes to TMPDIR, or to /tmp when TMPDIR names no
+// folder a file can be made in: the printer is there all the same. When no
+// file can be made anywhere, the open says that (open_failed, with the
+// host's reason), not that the printer is missing.
+TEST_F(TextFileTest, APrintJobIsMadeInTheSystemsTemporaryFolderWhenTmpdirCannotHoldIt) {
+  const fs::path out = spooler();
+  spit(dir_ / "plik", "");
+  save("TMPDIR");
+  for (const fs::path& tmpdir : {dir_ / "brak", dir_ / "plik"}) {
+    SCOPED_TRACE(tmpdir.string());
+    setenv("TMPDIR", tmpdir.c_str(), 1);
+    TextFile f;
+    ASSERT_EQ(f.open_printer(), FileStatus::ok);
+    EXPECT_EQ(f.error(), 0);
+    ASSERT_EQ(f.write("(A)", {" Tabela 1"}), FileStatus::ok);
+    ASSERT_EQ(f.close(), FileStatus::ok);
+    EXPECT_EQ(tsd::testkit::readfile(out), " Tabela 1\n");
+    fs::remove(out);
+  }
+  TextFile f;
+  FileStatus opened = FileStatus::ok;
+  {
+    tsd::testkit::NoNewDescriptors none;
+    ASSERT_TRUE(none.ok());
+    opened = f.open_printer();
+  }
+  EXPECT_EQ(opened, FileStatus::open_failed);
+  EXPECT_EQ(f.error(), EMFILE);
+  EXPECT_FALSE(f.is_open());
 }
 
 TEST_F(TextFileTest, NoPrinterIsAFailureNotAnAbort) {

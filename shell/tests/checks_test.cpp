@@ -9,15 +9,12 @@
 
 #include "shell/frame.h"
 #include "text/cp1250.h"
+#include "tools/testkit/textlines.h"
 
 namespace tsd {
 namespace {
 
-std::vector<std::string> u8(const CheckMessages& m) {
-  std::vector<std::string> out;
-  for (const std::string& s : m) out.push_back(text::utf8_from_cp1250(s));
-  return out;
-}
+using testkit::utf8texts;
 
 TEST(ShellChecks, OutputRangeAndPointCountGiveOneBoxPerFailedCheckInOrder) {
   struct Case {
@@ -37,7 +34,7 @@ TEST(ShellChecks, OutputRangeAndPointCountGiveOneBoxPerFailedCheckInOrder) {
     CheckMessages m;
     checkoutputrange(c.tmin, c.tmax, c.t0, m);
     checkpointcount("Nout", c.count, 800, m);
-    EXPECT_EQ(u8(m), c.boxes) << c.tmin << " " << c.tmax << " " << c.count;
+    EXPECT_EQ(utf8texts(m), c.boxes) << c.tmin << " " << c.tmax << " " << c.count;
   }
   EXPECT_EQ(text::utf8_from_cp1250(readfailedtext("1000/Tmin")), "Błąd odczytu wartości 1000/Tmin");
 }

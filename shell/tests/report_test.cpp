@@ -85,5 +85,27 @@ TEST_F(ShellOutput, PrintingGoesToTheRedirectedPrinterFile) {
   EXPECT_EQ(testkit::readfile(printer), " Wyniki\n Ea = 0.8\n");
 }
 
+// A printer that is there but a job that cannot be made (no file can be
+// made for it) is a failed print, "Błąd wydruku", not a missing printer;
+// no printer at all stays "Drukarka niedostępna".
+TEST_F(ShellOutput, AJobThatCannotBeMadeIsAFailedPrintNotAMissingPrinter) {
+  std::filesystem::create_directories(dir_ + "/bin");
+  testkit::writefile(dir_ + "/bin/lp", "#!/bin/sh\ncat > /dev/null\n");
+  ASSERT_EQ(chmod((dir_ + "/bin/lp").c_str(), 0755), 0);
+  const char* path = std::getenv("PATH");
+  const std::string saved = path != nullptr ? path : "/usr/bin:/bin";
+  setenv("PATH", (dir_ + "/bin:" + saved).c_str(), 1);
+  OutputStatus status = OutputStatus::ok;
+  {
+    testkit::NoNewDescriptors none;
+    ASSERT_TRUE(none.ok());
+    status = printlines({" Wyniki"});
+  }
+  EXPECT_EQ(u8(outputerrortext(status, "")), "Błąd wydruku");
+  setenv("PATH", dir_.c_str(), 1);  // no lp
+  EXPECT_EQ(u8(outputerrortext(printlines({" Wyniki"}), "")), "Drukarka niedostępna");
+  setenv("PATH", saved.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace tsd

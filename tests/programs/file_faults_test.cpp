@@ -69,6 +69,17 @@ testkit::ProgramSetup setupfor(const Program& p, const std::string& dir, const s
   return setup;
 }
 
+// A run started traced, for the test to stop at a call (syscall_stop.h).
+testkit::ProgramSetup tracedsetupfor(const Program& p, const std::string& dir, const std::string& script) {
+  testkit::ProgramSetup setup = setupfor(p, dir, script);
+  setup.traced = true;
+  // The leak checker cannot run in a traced program (it ends it with a
+  // failure of its own); the untraced runs check for leaks.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  setup.env = {{"ASAN_OPTIONS", std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"}};
+  return setup;
+}
+
 std::string boxlist(const std::vector<testkit::LoggedBox>& boxes) {
   std::string s;
   for (const testkit::LoggedBox& b : boxes) s += "  " + b.title + ": " + b.text + "\n";
@@ -120,6 +131,37 @@ TEST(FileFaults, ANamedPipeIsNeitherListedNorOpened) {
     EXPECT_FALSE(testkit::readfile(dir + "/zwykla.dat").empty());
     for (const char* pipe : {"pomiar.dat", "tabela.dat", "drukarka.prn"})
       EXPECT_EQ(fs::status(dir + "/" + pipe).type(), fs::file_type::fifo) << pipe;
+  }
+}
+
+// A name with a line feed (or another control character) beside the file
+// its first line names: listed on one row with the stand-in mark, and
+// picked in the open or the save dialog it is refused in words, never cut
+// to the file its first line names, which stays as it was.
+TEST(FileFaults, ANameWithALineFeedIsListedWithAMarkAndRefused) {
+  for (const Program& p : kPrograms) {
+    SCOPED_TRACE(p.name);
+    const std::string dir = folderfor(p, "linefeed");
+    fs::copy_file(dir + "/sample.dat", dir + "/a.dat");
+    testkit::writefile(dir + "/a\nb.dat", "3 0.1 250 1\n");
+    const std::string a = testkit::readfile(dir + "/a.dat");
+    // The list: a.dat, a<mark>b.dat, then the other files the filter takes.
+    const std::string pick = "button 1120\nkey Home\nkey Down\nkey Enter\nmsgbox OK\nfile cancel\n";
+    const std::string script = menu(p.readdata) + pick + readdata(p, "sample.dat") + menu(p.savetable) + pick;
+    const testkit::ProgramRun run = testkit::runprogram(setupfor(p, dir, script));
+    ASSERT_FALSE(run.timedout) << run.log;
+    EXPECT_EQ(run.exitcode, 0) << run.log;
+    EXPECT_EQ(testkit::count(run.log, "files: a.dat, a\xef\xbf\xbd" "b.dat, "), 3)
+        << "listed with the mark in the open and the save dialogs:\n" << run.log;
+    const std::vector<testkit::LoggedBox> boxes = testkit::loggedboxes(run.log);
+    ASSERT_EQ(boxes.size(), 2u) << boxlist(boxes);
+    for (const testkit::LoggedBox& b : boxes)
+      EXPECT_NE(b.text.find("nie można tu użyć"), std::string::npos) << b.text;
+    EXPECT_EQ(run.log.find("file dialog chose: \"" + dir + "/a\""), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("file dialog chose: \"" + dir + "/a.dat\""), std::string::npos) << run.log;
+    EXPECT_EQ(testkit::count(run.log, "file dialog chose: "), 1) << "sample.dat only";
+    EXPECT_EQ(testkit::readfile(dir + "/a.dat"), a);
+    EXPECT_EQ(testkit::readfile(dir + "/a\nb.dat"), "3 0.1 250 1\n");
   }
 }
 
@@ -213,18 +255,13 @@ TEST(FileFaults, AProgramKilledInATableWriteLeavesTheOldOrTheWholeNewText) {
       const std::string dir = folderfor(p, "kill");
       const std::string table = fs::canonical(dir).string() + "/tabela.dat";
       testkit::writefile(table, old);
-      testkit::ProgramSetup setup = setupfor(p, dir, script);
-      setup.traced = true;
-      // The leak checker cannot run in a traced program (it ends it with a
-      // failure of its own); the untraced runs check for leaks.
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      setup.env = {{"ASAN_OPTIONS", std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"}};
+      const testkit::ProgramSetup setup = tracedsetupfor(p, dir, script);
       const pid_t pid = testkit::startprogram(setup);
       ASSERT_GT(pid, 0);
       int status = 0;
-      const testkit::WriteStop stop = testkit::killatwrite(pid, table, n, after, status);
-      ASSERT_NE(stop, testkit::WriteStop::failed) << "the program could not be traced";
-      if (stop == testkit::WriteStop::ended) {
+      const testkit::CallStop stop = testkit::killatwrite(pid, table, n, after, status);
+      ASSERT_NE(stop, testkit::CallStop::failed) << "the program could not be traced";
+      if (stop == testkit::CallStop::ended) {
         ended = true;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         EXPECT_EQ(testkit::readfile(table), whole);
@@ -239,6 +276,76 @@ TEST(FileFaults, AProgramKilledInATableWriteLeavesTheOldOrTheWholeNewText) {
   }
   EXPECT_TRUE(ended);
   EXPECT_GE(kills, 2) << "killed before and after the write";
+}
+
+// SIGTERM at the very moment a save has made its file (the temporary file
+// of the parameter file's rewrite, a new table file), before the program
+// runs on: the signal waits until the file is complete and then ends the
+// program, which leaves no temporary file and no piece of a file behind.
+TEST(FileFaults, SigtermAsASaveMakesItsFileLeavesNoPiece) {
+  const Program& p = program("varnel1");
+  const std::string saveparams = readdata(p, "sample.dat") + menu(p.saveparams) + "msgbox OK\n";
+  const std::string savetable = readdata(p, "sample.dat") + menu(p.savetable) + file("tabela.dat") + "msgbox OK\n";
+  // What the saves write, from a run without a signal.
+  const std::string plain = folderfor(p, "sigterm_plain");
+  ASSERT_EQ(testkit::runprogram(setupfor(p, plain, saveparams + menu(p.savetable) + file("tabela.dat") + "msgbox OK\n"))
+                .exitcode,
+            0);
+  const struct {
+    const char* what;
+    const std::string& script;
+    std::string made;  // the file the save makes (the start of its name)
+    std::string file;  // the file saved
+    std::string old;   // what it held before ("": it was not there)
+  } cases[] = {
+      // The file held holds a blank line more than a save writes.
+      {"the parameter file's rewrite", saveparams, std::string(p.parfile) + ".tmp", p.parfile,
+       testkit::readfile(testkit::examplefile(p.parfile)) + "\n"},
+      {"a table saved to a new file", savetable, "tabela.dat", "tabela.dat", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string whole = testkit::readfile(plain + "/" + c.file);
+    ASSERT_FALSE(whole.empty());
+    ASSERT_NE(whole, c.old);
+    const std::string dir = folderfor(p, "sigterm");
+    if (!c.old.empty()) testkit::writefile(dir + "/" + c.file, c.old);
+    const testkit::ProgramSetup setup = tracedsetupfor(p, dir, c.script);
+    const pid_t pid = testkit::startprogram(setup);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    const testkit::CallStop stop =
+        testkit::signalatopen(pid, fs::canonical(dir).string() + "/" + c.made, SIGTERM, status);
+    ASSERT_EQ(stop, testkit::CallStop::reached) << "the save made no file (wait status " << status << ")";
+    const testkit::ProgramRun run = testkit::waitprogram(setup, pid);
+    EXPECT_FALSE(run.timedout);
+    EXPECT_EQ(run.exitcode, 128 + SIGTERM) << "the signal ends the program\n" << run.log;
+    EXPECT_EQ(testkit::readfile(dir + "/" + c.file), whole) << "the file is complete";
+    for (const auto& e : fs::directory_iterator(dir))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
+  }
+}
+
+// Printing with TMPDIR naming a folder that does not exist: the printer is
+// there, so the job is made in the system's temporary folder and printed.
+TEST(FileFaults, PrintingWithATmpdirThatDoesNotExistPrints) {
+  const Program& p = program("mokrin2");
+  const std::string dir = folderfor(p, "tmpdir");
+  fs::create_directories(dir + "/bin");
+  testkit::writefile(dir + "/bin/lp", "#!/bin/sh\ncat > '" + dir + "/wydruk.txt'\n");
+  ASSERT_EQ(chmod((dir + "/bin/lp").c_str(), 0755), 0);
+  testkit::ProgramSetup setup =
+      setupfor(p, dir, menu(p.printtable) + menu(p.savetable) + file("tabela.dat") + "msgbox OK\n");
+  const char* path = std::getenv("PATH");
+  setup.env = {{"PATH", dir + "/bin:" + (path != nullptr ? path : "/usr/bin:/bin")}, {"TMPDIR", dir + "/brak"}};
+  const testkit::ProgramRun run = testkit::runprogram(setup);
+  ASSERT_FALSE(run.timedout) << run.log;
+  const std::vector<testkit::LoggedBox> boxes = testkit::loggedboxes(run.log);
+  ASSERT_EQ(boxes.size(), 1u) << "no box for the print: " << boxlist(boxes);
+  EXPECT_EQ(boxes[0].title, "Informacja");
+  const std::string printed = testkit::readfile(dir + "/wydruk.txt");
+  EXPECT_FALSE(printed.empty()) << "the table was printed";
+  EXPECT_NE(printed.find(testkit::readfile(dir + "/tabela.dat").substr(0, 20)), std::string::npos) << printed;
 }
 
 // A table saved to a new file on a full disk: the error box, and no file

@@ -3,14 +3,17 @@
 // on standard error, one exit code) and a data file that cannot be opened.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/gdi/surface_png.h"
 #include "resources/mokrin/mokrin_ids.h"
 #include "resources/varnel1/varnel1_ids.h"
 #include "resources/varnel2/varnel2_ids.h"
 #include "tools/testkit/display_log.h"
 #include "tools/testkit/program_test.h"
+#include "tools/testkit/surface_pixels.h"
 
 namespace tsd {
 namespace {
@@ -115,6 +118,51 @@ TEST(SharedTexts, TheFileDialogAndItsBoxesSpeakPolish) {
                   "ma\xef\xbf\xbd" "ana.dat  Ta nazwa zawiera znaki, których nie można tu użyć w nazwie pliku ani folderu.  "
                   "Wpisz nazwę innymi literami."}))
         << r.log;
+  }
+}
+
+// A box naming a path of 300 characters wraps its text, the path broken
+// where a line is full, and stays inside the 1024x768 screen with its icon,
+// caption and the end of the path, the file name; the text itself is the
+// whole path. The screenshots are kept for a person to look at.
+TEST(SharedTexts, ABoxNamingALongPathStaysInsideTheScreen) {
+  const std::string examples = std::string(TSD_SOURCE_DIR) + "/examples/";
+  for (const Program& p : kPrograms) {
+    SCOPED_TRACE(p.name);
+    const std::string dir = workfolder(p, "longpath");
+    testkit::writefile(dir + "/" + p.params, testkit::readfile(examples + p.params));
+    std::string missing = dir;
+    for (int d = 0; missing.size() + 40 < 300; ++d) missing += "/katalog_pomiarow_" + std::to_string(d);
+    missing += "/" + std::string(300 - missing.size() - 12, 'x') + "/pomiar.dat";
+    ASSERT_EQ(missing.size(), 300u);
+    std::filesystem::create_directories(missing.substr(0, missing.rfind('/')));
+    const std::string shot = dir + "/box.png";
+    const testkit::ProgramRun r =
+        run(p, dir, std::string(p.readdata) + "file \"" + missing + "\"\nscreenshot \"" + shot + "\"\nmsgbox OK\n");
+    EXPECT_EQ(r.exitcode, 0);
+    EXPECT_EQ(testkit::boxtexts(r.log, "Błąd"), std::vector<std::string>{"Nie można otworzyć pliku " + missing})
+        << r.log;
+    plat::Surface screen;
+    ASSERT_TRUE(plat::ReadSurfacePng(shot, &screen)) << r.log;
+    ASSERT_EQ(screen.width, 1024);
+    ASSERT_EQ(screen.height, 768);
+    // The box: its caption, the front window's, and its face below it
+    // down to its lower frame.
+    const plat::RECT caption = testkit::topband(screen, testkit::syscolour(plat::COLOR_ACTIVECAPTION), 50);
+    ASSERT_GT(caption.right, caption.left) << "no caption in front";
+    const std::uint32_t face = testkit::syscolour(plat::COLOR_BTNFACE);
+    plat::RECT box = caption;
+    while (box.bottom < screen.height && testkit::pixelat(screen, caption.left + 3, box.bottom) == face) ++box.bottom;
+    EXPECT_TRUE(box.left > 0 && box.top > 0 && box.right < screen.width && box.bottom < screen.height)
+        << testkit::describe(box);
+    // Wrapped: narrower than the one line of 325 characters would be, and
+    // as tall as four lines of text at least.
+    EXPECT_LT(box.right - box.left, 520) << testkit::describe(box);
+    EXPECT_GT(box.bottom - box.top, 4 * 13 + 23 + 3 * 12) << testkit::describe(box);
+    const std::string kept = testkit::buildtree() + "/screenshots/shared";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy_file(shot, kept + "/" + p.name + "_long_path_box.png",
+                               std::filesystem::copy_options::overwrite_existing);
   }
 }
 

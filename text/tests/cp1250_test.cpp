@@ -32,4 +32,25 @@ TEST(Cp1250, TheStandInForAMissingCharacterIsNeverAnOrdinaryOne) {
   }
 }
 
+// A name from the disk as a user chooses it: every control character, as
+// every character the code page lacks, becomes the stand-in; the rest is
+// the code page's as usual.
+TEST(Cp1250, ControlCharactersInANameBecomeTheStandIn) {
+  const struct {
+    const char* u8;
+    const char* cp;
+  } cases[] = {
+      {"a\nb.dat", "a\x98" "b.dat"},
+      {"a\r\nb.dat", "a\x98\x98" "b.dat"},
+      {"\t.dat", "\x98.dat"},
+      {"\x01\x1b\x1f\x7f", "\x98\x98\x98\x98"},
+      {"żółć\n日.dat", "\xbf\xf3\xb3\xe6\x98\x98.dat"},
+      {"zwykła nazwa ~!@#$%^&().dat", "zwyk\xb3" "a nazwa ~!@#$%^&().dat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.u8);
+    EXPECT_EQ(text::cp1250_name_from_utf8(c.u8), c.cp);
+  }
+}
+
 }  // namespace

@@ -160,7 +160,10 @@ void outline(const Ellipse& e) {
 }  // namespace
 
 int xxelip(float x, float y, float r, float ratio) {
-  if (!(r > 0.0f) || !(ratio > 0.0f)) {
+  // A centre, radius or ratio that is not a finite number has no place to
+  // draw at: refused like a radius that is not positive.
+  const bool finite = std::isfinite(x) && std::isfinite(y) && std::isfinite(r) && std::isfinite(ratio);
+  if (!finite || !(r > 0.0f) || !(ratio > 0.0f)) {
     xxerror(kErrRadius);
     return 0;
   }

@@ -2,6 +2,8 @@
 // window size and the mapping between user units and device coordinates.
 #include "toolkit/graphics/grmapping.h"
 
+#include <cmath>
+
 #include "toolkit/graphics/graphics.h"
 #include "toolkit/graphics/grcolours.h"
 #include "toolkit/graphics/grdriver.h"
@@ -19,6 +21,16 @@ namespace {
 // when the units have no positive extent.
 float axisscale(float devsize, float unitsize) {
   return unitsize > 0.0f ? devsize / unitsize : devsize;
+}
+
+// User units of one axis are taken when they ascend and the mapping they
+// give can be represented: their span a finite number, large enough that
+// the device pixels per unit are finite as well. A value that is not a
+// number, an infinite span (infinite ends, or ends whose difference
+// overflows) and a span too small to scale all fail like a descending pair.
+bool unitsfit(float lo, float hi, float devsize) {
+  const float span = hi - lo;
+  return hi > lo && std::isnormal(span) && std::isfinite(devsize / span);
 }
 
 }  // namespace
@@ -83,6 +95,10 @@ int igrarea(float x1, float y1, float x2, float y2) {
   xxwing(ww * grstate.areax1, wh * grstate.areay1, ww * grstate.areax2, wh * grstate.areay2);
   grstate.scalex = axisscale(grstate.devwidth, grstate.unitswidth);
   grstate.scaley = axisscale(grstate.devheight, grstate.unitsheight);
+  // Units that a larger area can no longer scale fall back as igrunits
+  // would have refused them.
+  if (!std::isfinite(grstate.scalex) || !std::isfinite(grstate.scaley))
+    igrunits(grstate.unitsx1, grstate.unitsy1, grstate.unitsx2, grstate.unitsy2);
   grstate.areawidth = grstate.areax2 - grstate.areax1;
   grstate.areaheight = grstate.areay2 - grstate.areay1;
   grstate.areadevwidth = grstate.devwidth;
@@ -92,9 +108,7 @@ int igrarea(float x1, float y1, float x2, float y2) {
 }
 
 int igrunits(float x1, float y1, float x2, float y2) {
-  // Written as "not ascending" so that a value that is not a number is
-  // refused like a descending pair.
-  if (!(x2 > x1)) {
+  if (!unitsfit(x1, x2, grstate.devwidth)) {
     grstate.unitsx1 = 0.0f;
     grstate.unitsx2 = 1.0f;
     xxerror(kErrUserUnits);
@@ -102,7 +116,7 @@ int igrunits(float x1, float y1, float x2, float y2) {
     grstate.unitsx1 = x1;
     grstate.unitsx2 = x2;
   }
-  if (!(y2 > y1)) {
+  if (!unitsfit(y1, y2, grstate.devheight)) {
     grstate.unitsy1 = 0.0f;
     grstate.unitsy2 = 1.0f;
   } else {

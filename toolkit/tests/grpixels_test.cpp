@@ -236,6 +236,28 @@ TEST(GrPixels, EllipseOutlineAndFillReachOnePixelBeyondTheRadius) {
   }
 }
 
+TEST(GrPixels, SolidSlantedPolygonHasNoGapBetweenFillAndOutline) {
+  Screen s(120, 80);
+  igrfillpattern(4);
+  const float x[] = {5, 115, 30};
+  const float y[] = {5, 30, 75};
+  xxplygon(x, y, 3, 1);
+  // Every row of the triangle is one run of its colour.
+  int gaps = 0;
+  for (int r = 0; r < 80; ++r) {
+    int first = -1, last = -1;
+    for (int c = 0; c < 120; ++c)
+      if (s.at(c, r) == 0xffffffu) {
+        if (first < 0) first = c;
+        last = c;
+      }
+    for (int c = first + 1; first >= 0 && c < last; ++c) gaps += s.at(c, r) != 0xffffffu;
+  }
+  EXPECT_EQ(gaps, 0);
+  EXPECT_EQ(s.dev(115, 30), 0xffffffu) << "the vertices are drawn";
+  EXPECT_EQ(s.dev(30, 75), 0xffffffu);
+}
+
 TEST(GrPixels, TriangleQuadrilateralAndPieOperations) {
   Screen s(100, 100);
   GrDrvParams& p = grdrvparams;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "toolkit/graphics/graphics.h"
@@ -234,6 +236,31 @@ TEST_F(GrShapesTest, CircleRadiusMustBePositive) {
   EXPECT_TRUE(calls().empty());
   xxelip(0.5f, 0.5f, 0.1f, 0.0f);
   EXPECT_EQ(infoerror(1), 20);
+}
+
+TEST_F(GrShapesTest, CircleWhoseCentreOrSizeIsNotFiniteDrawsNothing) {
+  const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    float x, y, r, ratio;
+  } cases[] = {
+      {"x not a number", nan, 0.5f, 0.05f, 1.0f},  {"y not a number", 0.5f, nan, 0.05f, 1.0f},
+      {"x infinite", inf, 0.5f, 0.05f, 1.0f},      {"y below all", 0.5f, -inf, 0.05f, 1.0f},
+      {"radius infinite", 0.5f, 0.5f, inf, 1.0f},  {"ratio infinite", 0.5f, 0.5f, 0.05f, inf},
+  };
+  for (int pattern : {0, 4}) {
+    igrfillpattern(pattern);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", pattern " + std::to_string(pattern));
+      igrmoveto(0.2f, 0.3f);
+      calls().clear();
+      xxelip(c.x, c.y, c.r, c.ratio);
+      EXPECT_EQ(infoerror(1), 20);
+      EXPECT_TRUE(calls().empty()) << "nothing drawn, not even at the window's edge";
+      EXPECT_FLOAT_EQ(grstate.curx, 0.2f) << "the current point stays";
+      EXPECT_FLOAT_EQ(grstate.cury, 0.3f);
+    }
+  }
 }
 
 TEST_F(GrShapesTest, CircleOperationsAndParameters) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "toolkit/graphics/graphics.h"
@@ -119,6 +120,50 @@ TEST_F(GrStateTest, UserUnitsRefusedPerAxis) {
   EXPECT_FLOAT_EQ(grstate.unitsy2, 10.0f);
   igrunits(std::nanf(""), 0.0f, 1.0f, 1.0f);
   EXPECT_EQ(infoerror(1), 16) << "a value that is not a number is refused";
+  EXPECT_TRUE(std::isfinite(grstate.scalex));
+}
+
+TEST_F(GrStateTest, UnitsWhoseMappingCannotBeRepresentedFallBackAsNaNUnitsDo) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    float x1, y1, x2, y2;
+    int error;
+    float ex1, ey1, ex2, ey2;
+  } cases[] = {
+      {"infinite x ends", -inf, 0.0f, inf, 10.0f, 16, 0.0f, 0.0f, 1.0f, 10.0f},
+      {"x span overflows", -3e38f, 0.0f, 3e38f, 10.0f, 16, 0.0f, 0.0f, 1.0f, 10.0f},
+      {"x span too small to scale", 0.0f, 0.0f, 1e-44f, 10.0f, 16, 0.0f, 0.0f, 1.0f, 10.0f},
+      {"infinite y ends: silently", 0.0f, -inf, 10.0f, inf, 0, 0.0f, 0.0f, 10.0f, 1.0f},
+      {"y span overflows: silently", 0.0f, -3e38f, 10.0f, 3e38f, 0, 0.0f, 0.0f, 10.0f, 1.0f},
+      {"a small span that still scales", 0.0f, 0.0f, 1e-30f, 10.0f, 0, 0.0f, 0.0f, 1e-30f, 10.0f},
+      {"large ends with a finite span", -1e38f, 0.0f, 1e38f, 10.0f, 0, -1e38f, 0.0f, 1e38f, 10.0f},
+  };
+  startlayer(400, 300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    igrunits(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(infoerror(1), c.error);
+    EXPECT_FLOAT_EQ(grstate.unitsx1, c.ex1);
+    EXPECT_FLOAT_EQ(grstate.unitsy1, c.ey1);
+    EXPECT_FLOAT_EQ(grstate.unitsx2, c.ex2);
+    EXPECT_FLOAT_EQ(grstate.unitsy2, c.ey2);
+    // The middle of the units maps to the middle of the area.
+    float dx = 0, dy = 0;
+    xxe2i(c.ex1 / 2 + c.ex2 / 2, c.ey1 / 2 + c.ey2 / 2, dx, dy);
+    EXPECT_NEAR(dx, 399.99f / 2, 0.5f);
+    EXPECT_NEAR(dy, 299.99f / 2, 0.5f);
+  }
+  // Units that scale in a small window but not in a larger one: the resize
+  // falls back to 0..1 with the error.
+  startlayer(100, 100);
+  igrunits(0.0f, 0.0f, 1e-36f, 1.0f);
+  ASSERT_EQ(infoerror(1), 0);
+  ASSERT_FLOAT_EQ(grstate.unitsx2, 1e-36f);
+  quorba01.clientwidth = 10000;
+  xxresn();
+  EXPECT_EQ(infoerror(1), 16);
+  EXPECT_FLOAT_EQ(grstate.unitsx2, 1.0f);
   EXPECT_TRUE(std::isfinite(grstate.scalex));
 }
 

@@ -334,6 +334,7 @@ TEST_F(FieldKinds, TrackbarPositionSelectionRangeAndSteps) {
   using namespace plat;
   int field = 3019;
   yyrangetrack(field, 10, 50, 5);
+  EXPECT_EQ(send(3019, TBM_GETPAGESIZE), 8) << "until a step is given, a page is a fifth of the range";
   yyfieldtrackstep(field, 2, 0);
   EXPECT_EQ(send(3019, TBM_GETRANGEMIN), 10);
   EXPECT_EQ(send(3019, TBM_GETRANGEMAX), 50);

@@ -1,5 +1,6 @@
 // winitialise: start values of the records, the configuration file and the
 // environment variables QUORINIT, QRBCHDIR and QUORDEBUG.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,6 +214,30 @@ TEST_F(WinInit, LongCharacterDirectoryIsNeverWrittenPastItsField) {
   winitialise(" ");
   EXPECT_EQ(std::string(tkfiles.chardir, 140), longdir.substr(0, 140));
   EXPECT_EQ(field(tkfiles.chardir), longdir + "/") << "the whole directory, never cut, and its separator";
+}
+
+// A configuration file of a gigabyte, named by QUORINIT: its lines are
+// read one by one, each to its 170th character whatever bytes they take,
+// so a line of a gigabyte (the NULs of a sparse file) is read past in a
+// line's memory and the lines around it are used.
+TEST_F(WinInit, AGigabyteFileIsReadLineByLine) {
+  std::string smile;
+  for (int i = 0; i < 200; ++i) smile += "\xF0\x9F\x98\x80";  // four bytes, a character the code page lacks
+  const std::string head = "PLNAME=duzy.plt\n";
+  const std::string tail = "\nCHARSET=roman.chr\nCHARDIR=" + smile + "\n";
+  const std::string name = (dir() / "duzy.ini").string();
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+  ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), off_t{1} << 30), static_cast<ssize_t>(tail.size()));
+  ::close(fd);
+  setenv("QUORINIT", name.c_str(), 1);
+  winitialise(" ");
+  EXPECT_EQ(field(tkfiles.plotfile), "duzy.plt");
+  EXPECT_EQ(field(tkfiles.charset), "roman.chr");
+  EXPECT_EQ(field(tkfiles.chardir), std::string(170 - 8, text::kNoCp1250) + "/")
+      << "the value to the line's 170th character";
+  EXPECT_EQ(errstate.code, 0);
 }
 
 // Names with Polish letters in the file (UTF-8, as every file on disk) are

@@ -65,6 +65,62 @@ TEST_F(WinWindow, GivenPositionAndTitleWithoutTrailingBlanks) {
   EXPECT_STREQ(title, "Varnel");
 }
 
+// The programs' own place (x 160, the default size) on screens too small
+// for it, with and without a panel: the whole window stays inside the work
+// area, moved left and up, made smaller only where moving is not enough;
+// where it fits it stays as given.
+TEST_F(WinWindow, TheFirstPlaceKeepsTheWholeWindowInsideTheWorkArea) {
+  struct Case {
+    const char* screen;
+    const char* work;  // empty: the whole screen
+    int y;
+    plat::RECT want;  // 0 width: only "inside" is checked
+  };
+  const Case cases[] = {
+      {"1024x768", "", -1, {160, 77, 0, 0}},
+      {"800x600", "", -1, {152, 60, 800, 0}},
+      {"640x480", "", 40, {120, 40, 640, 0}},
+      {"800x600", "800x572+0+0", 40, {152, 40, 800, 0}},
+      {"800x600", "700x400+100+30", -1, {152, 30, 800, 430}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " work area " + c.work);
+    setenv("TSD_SCREEN", c.screen, 1);
+    if (*c.work) setenv("TSD_WORKAREA", c.work, 1);
+    else unsetenv("TSD_WORKAREA");
+    WindowStyle s = defaultstyle();
+    s.x = 160;
+    s.y = c.y;
+    s.width = -1;
+    s.height = -1;
+    start("", s);
+    unsetenv("TSD_SCREEN");
+    unsetenv("TSD_WORKAREA");
+    ASSERT_FALSE(HasFatalFailure());
+    plat::RECT work;
+    plat::SystemParametersInfoA(plat::SPI_GETWORKAREA, 0, &work, 0);
+    const plat::RECT f = windowrect(frame());
+    EXPECT_GE(f.left, work.left);
+    EXPECT_GE(f.top, work.top);
+    EXPECT_LE(f.right, work.right) << "the close box is on the screen";
+    EXPECT_LE(f.bottom, work.bottom);
+    EXPECT_EQ(f.left, c.want.left);
+    EXPECT_EQ(f.top, c.want.top);
+    if (c.want.right) {
+      EXPECT_EQ(f.right, c.want.right);
+    }
+    if (c.want.bottom) {
+      EXPECT_EQ(f.bottom, c.want.bottom) << "made smaller";
+    }
+    plat::RECT client;
+    plat::GetClientRect(this->client(), &client);
+    EXPECT_EQ(quorba01.clientwidth, client.right);
+    EXPECT_EQ(quorba01.clientheight, client.bottom);
+    windowclose();
+    plat::desktop_reset();
+  }
+}
+
 TEST_F(WinWindow, StyleFlags) {
   WindowStyle s = defaultstyle();
   s.flags = kStyleSysMenu | kStyleFixedSize | kStyleTopmost;

@@ -1,6 +1,7 @@
 // Lines of the toolkit configuration file: KEY=VALUE, one setting a line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@ namespace tsd {
 
 // Longest configuration line read; the rest of a longer line is ignored.
 inline constexpr int kConfigLineLength = 170;
+// The bytes of a line in the file (UTF-8) that hold its first
+// kConfigLineLength characters at the most: a character the code page
+// shows takes up to three, a character it cannot show up to four, and a
+// byte of no character one (which stands for one character).
+inline constexpr std::size_t kConfigLineBytes = std::size_t{kConfigLineLength} * 4;
 // Keys are compared on this many characters.
 inline constexpr int kConfigKeyLength = 8;
 

@@ -6,7 +6,6 @@
 #include "toolkit/window/winit.h"
 
 #include <filesystem>
-#include <limits>
 #include <string>
 
 #include "platform/gdi/gdi.h"
@@ -141,22 +140,18 @@ bool yyconfigfileexists(std::string_view name) {
 
 bool yyapplyconfigfile(std::string_view name) {
   // Only a regular file, opened so that it never waits: a named pipe or a
-  // folder of that name is a file that cannot be opened.
-  std::string content;
-  if (runtime::readregularfile(text::utf8_from_cp1250(name), content, std::numeric_limits<std::size_t>::max()) !=
-      runtime::WholeFileStatus::ok)
-    return false;
-  std::string_view rest = content;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    // The file is UTF-8 like every text on disk; its values (folder and
-    // file names) are held in the code page, as the file layer expects.
-    yyapplyconfigline(text::cp1250_from_utf8(line, text::kNoCp1250));
-  }
-  return true;
+  // folder of that name is a file that cannot be opened. Read line by line,
+  // each line cut to the bytes its first characters can take, so a file of
+  // any size is read in a line's memory.
+  const runtime::LinesRead read =
+      runtime::readregularlines(text::utf8_from_cp1250(name), kConfigLineBytes, [](std::string_view line) {
+        if (line.find('=') == std::string_view::npos) return;  // no setting, and cheap to pass over
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // The file is UTF-8 like every text on disk; its values (folder and
+        // file names) are held in the code page, as the file layer expects.
+        yyapplyconfigline(text::cp1250_from_utf8(line, text::kNoCp1250));
+      });
+  return read.status != runtime::WholeFileStatus::cannot_open;
 }
 
 void winitialise(std::string_view filename) {

@@ -18,7 +18,8 @@ void yylearndisplay();
 void yyapplyconfigline(std::string_view line);
 
 // Apply every line of the configuration file `name` (code page 1250) to
-// the records; LF or CR LF line ends. False when it cannot be opened.
+// the records; LF or CR LF line ends. False when it cannot be opened; a
+// read error ends the file early, keeping what was read.
 bool yyapplyconfigfile(std::string_view name);
 
 // True when `name` (code page 1250) is an existing regular file.

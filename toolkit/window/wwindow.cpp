@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/comctl/comctl.h"
 #include "platform/display/display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -113,6 +114,9 @@ void yycreaterootwindow(int x, int y, int& width, int& height, int menu, const c
   using namespace plat;
   wsys.wInstance = yymoduleinstance();
   if (!registerclasses()) yyfatal("Failed to register class - aborting.");
+  // The common controls (the status bar, the trackbars and spinners of
+  // dialogs) come with the root window.
+  InitCommonControls();
   const bool fixed = flagtable[kFlagFixedSize] != 0;
   DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
   if (flagtable[kFlagSysMenu]) style |= WS_SYSMENU;
@@ -125,8 +129,13 @@ void yycreaterootwindow(int x, int y, int& width, int& height, int menu, const c
   RECT r{0, 0, width, height};
   AdjustWindowRectEx(&r, style, FALSE, exstyle);
   if (bar) r.bottom += GetSystemMetrics(SM_CYMENU);
-  HWND frame = CreateWindowExA(exstyle, kFrameClass, caption, style, x, y, r.right - r.left,
-                               r.bottom - r.top, nullptr, bar, wsys.wInstance, nullptr);
+  // The whole window on the desktop: on a screen too small for it, moved
+  // left and up and then, if it must, made smaller (the client size read
+  // back below is then the real one).
+  RECT place{x, y, x + (r.right - r.left), y + (r.bottom - r.top)};
+  FitToWorkArea(&place, !fixed);
+  HWND frame = CreateWindowExA(exstyle, kFrameClass, caption, style, place.left, place.top, place.right - place.left,
+                               place.bottom - place.top, nullptr, bar, wsys.wInstance, nullptr);
   WindowSlot& root = wsys.slots[0];
   root = WindowSlot{};
   root.wWindow = frame;

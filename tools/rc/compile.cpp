@@ -500,6 +500,9 @@ class Parser {
       if (t.kind == Token::Kind::string) {
         std::string s = next().text;
         data.insert(data.end(), s.begin(), s.end());
+      } else if (t.is("LINE") && peek(1).is("(")) {
+        const std::string s = text_line();
+        data.insert(data.end(), s.begin(), s.end());
       } else if (t.kind == Token::Kind::end) {
         fail(t, "expected END, found end of file");
       } else {
@@ -510,6 +513,21 @@ class Parser {
       accept(",");
     }
     add(plat::RT_RCDATA_ID, n, std::move(data), at);
+  }
+
+  // LINE(expression, ...) in RCDATA: one line of a text record, the values
+  // in decimal separated by one blank and ended by a line feed, so that a
+  // dialog's companion record can name its fields and lengths.
+  std::string text_line() {
+    next();
+    expect("(", "'('");
+    std::string s;
+    do {
+      if (!s.empty()) s += ' ';
+      s += std::to_string(expression());
+    } while (accept(","));
+    expect(")", "')'");
+    return s + "\n";
   }
 
   // STRINGTABLE

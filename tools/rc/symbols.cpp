@@ -1,8 +1,13 @@
 // Names a script may use without defining them: window, dialog and control
-// styles, dialog result ids and virtual-key codes, with their usual values.
+// styles, dialog result ids and virtual-key codes. Their values are the
+// platform's own (one definition: a style the platform reads from a
+// compiled dialog is the style the script named).
 #include "compile.h"
 
 #include <map>
+
+#include "platform/comctl/comctl.h"
+#include "platform/user/dialog/dialog.h"
 
 namespace rc {
 
@@ -11,84 +16,121 @@ namespace {
 const std::map<std::string, std::int64_t>& table() {
   static const std::map<std::string, std::int64_t> t = {
       // Window styles.
-      {"WS_OVERLAPPED", 0x00000000}, {"WS_TILED", 0x00000000}, {"WS_POPUP", 0x80000000},
-      {"WS_CHILD", 0x40000000}, {"WS_MINIMIZE", 0x20000000}, {"WS_ICONIC", 0x20000000},
-      {"WS_VISIBLE", 0x10000000}, {"WS_DISABLED", 0x08000000}, {"WS_CLIPSIBLINGS", 0x04000000},
-      {"WS_CLIPCHILDREN", 0x02000000}, {"WS_MAXIMIZE", 0x01000000}, {"WS_CAPTION", 0x00C00000},
-      {"WS_BORDER", 0x00800000}, {"WS_DLGFRAME", 0x00400000}, {"WS_VSCROLL", 0x00200000},
-      {"WS_HSCROLL", 0x00100000}, {"WS_SYSMENU", 0x00080000}, {"WS_THICKFRAME", 0x00040000},
-      {"WS_SIZEBOX", 0x00040000}, {"WS_GROUP", 0x00020000}, {"WS_TABSTOP", 0x00010000},
-      {"WS_MINIMIZEBOX", 0x00020000}, {"WS_MAXIMIZEBOX", 0x00010000},
-      {"WS_OVERLAPPEDWINDOW", 0x00CF0000}, {"WS_TILEDWINDOW", 0x00CF0000},
-      {"WS_POPUPWINDOW", 0x80880000}, {"WS_CHILDWINDOW", 0x40000000},
+      {"WS_OVERLAPPED", plat::WS_OVERLAPPED}, {"WS_TILED", plat::WS_TILED}, {"WS_POPUP", plat::WS_POPUP},
+      {"WS_CHILD", plat::WS_CHILD}, {"WS_MINIMIZE", plat::WS_MINIMIZE}, {"WS_ICONIC", plat::WS_ICONIC},
+      {"WS_VISIBLE", plat::WS_VISIBLE}, {"WS_DISABLED", plat::WS_DISABLED},
+      {"WS_CLIPSIBLINGS", plat::WS_CLIPSIBLINGS},
+      {"WS_CLIPCHILDREN", plat::WS_CLIPCHILDREN}, {"WS_MAXIMIZE", plat::WS_MAXIMIZE},
+      {"WS_CAPTION", plat::WS_CAPTION},
+      {"WS_BORDER", plat::WS_BORDER}, {"WS_DLGFRAME", plat::WS_DLGFRAME}, {"WS_VSCROLL", plat::WS_VSCROLL},
+      {"WS_HSCROLL", plat::WS_HSCROLL}, {"WS_SYSMENU", plat::WS_SYSMENU}, {"WS_THICKFRAME", plat::WS_THICKFRAME},
+      {"WS_SIZEBOX", plat::WS_SIZEBOX}, {"WS_GROUP", plat::WS_GROUP}, {"WS_TABSTOP", plat::WS_TABSTOP},
+      {"WS_MINIMIZEBOX", plat::WS_MINIMIZEBOX}, {"WS_MAXIMIZEBOX", plat::WS_MAXIMIZEBOX},
+      {"WS_OVERLAPPEDWINDOW", plat::WS_OVERLAPPEDWINDOW}, {"WS_TILEDWINDOW", plat::WS_TILEDWINDOW},
+      {"WS_POPUPWINDOW", plat::WS_POPUPWINDOW}, {"WS_CHILDWINDOW", plat::WS_CHILDWINDOW},
       // Extended window styles.
-      {"WS_EX_DLGMODALFRAME", 0x00000001}, {"WS_EX_NOPARENTNOTIFY", 0x00000004},
-      {"WS_EX_TOPMOST", 0x00000008}, {"WS_EX_ACCEPTFILES", 0x00000010},
-      {"WS_EX_TRANSPARENT", 0x00000020}, {"WS_EX_MDICHILD", 0x00000040},
-      {"WS_EX_TOOLWINDOW", 0x00000080}, {"WS_EX_WINDOWEDGE", 0x00000100},
-      {"WS_EX_CLIENTEDGE", 0x00000200}, {"WS_EX_CONTEXTHELP", 0x00000400},
-      {"WS_EX_RIGHT", 0x00001000}, {"WS_EX_LEFT", 0x00000000}, {"WS_EX_CONTROLPARENT", 0x00010000},
-      {"WS_EX_STATICEDGE", 0x00020000}, {"WS_EX_APPWINDOW", 0x00040000},
+      {"WS_EX_DLGMODALFRAME", plat::WS_EX_DLGMODALFRAME}, {"WS_EX_NOPARENTNOTIFY", plat::WS_EX_NOPARENTNOTIFY},
+      {"WS_EX_TOPMOST", plat::WS_EX_TOPMOST}, {"WS_EX_ACCEPTFILES", plat::WS_EX_ACCEPTFILES},
+      {"WS_EX_TRANSPARENT", plat::WS_EX_TRANSPARENT}, {"WS_EX_MDICHILD", plat::WS_EX_MDICHILD},
+      {"WS_EX_TOOLWINDOW", plat::WS_EX_TOOLWINDOW}, {"WS_EX_WINDOWEDGE", plat::WS_EX_WINDOWEDGE},
+      {"WS_EX_CLIENTEDGE", plat::WS_EX_CLIENTEDGE}, {"WS_EX_CONTEXTHELP", plat::WS_EX_CONTEXTHELP},
+      {"WS_EX_RIGHT", plat::WS_EX_RIGHT}, {"WS_EX_LEFT", plat::WS_EX_LEFT},
+      {"WS_EX_CONTROLPARENT", plat::WS_EX_CONTROLPARENT},
+      {"WS_EX_STATICEDGE", plat::WS_EX_STATICEDGE}, {"WS_EX_APPWINDOW", plat::WS_EX_APPWINDOW},
       // Dialog styles.
-      {"DS_ABSALIGN", 0x0001}, {"DS_SYSMODAL", 0x0002}, {"DS_3DLOOK", 0x0004},
-      {"DS_FIXEDSYS", 0x0008}, {"DS_NOFAILCREATE", 0x0010}, {"DS_LOCALEDIT", 0x0020},
-      {"DS_SETFONT", 0x0040}, {"DS_MODALFRAME", 0x0080}, {"DS_NOIDLEMSG", 0x0100},
-      {"DS_SETFOREGROUND", 0x0200}, {"DS_CONTROL", 0x0400}, {"DS_CENTER", 0x0800},
-      {"DS_CENTERMOUSE", 0x1000}, {"DS_CONTEXTHELP", 0x2000}, {"DS_SHELLFONT", 0x0048},
+      {"DS_ABSALIGN", plat::DS_ABSALIGN}, {"DS_SYSMODAL", plat::DS_SYSMODAL}, {"DS_3DLOOK", plat::DS_3DLOOK},
+      {"DS_FIXEDSYS", plat::DS_FIXEDSYS}, {"DS_NOFAILCREATE", plat::DS_NOFAILCREATE},
+      {"DS_LOCALEDIT", plat::DS_LOCALEDIT},
+      {"DS_SETFONT", plat::DS_SETFONT}, {"DS_MODALFRAME", plat::DS_MODALFRAME}, {"DS_NOIDLEMSG", plat::DS_NOIDLEMSG},
+      {"DS_SETFOREGROUND", plat::DS_SETFOREGROUND}, {"DS_CONTROL", plat::DS_CONTROL}, {"DS_CENTER", plat::DS_CENTER},
+      {"DS_CENTERMOUSE", plat::DS_CENTERMOUSE}, {"DS_CONTEXTHELP", plat::DS_CONTEXTHELP},
+      {"DS_SHELLFONT", plat::DS_SHELLFONT},
       // Button styles.
-      {"BS_PUSHBUTTON", 0x0000}, {"BS_DEFPUSHBUTTON", 0x0001}, {"BS_CHECKBOX", 0x0002},
-      {"BS_AUTOCHECKBOX", 0x0003}, {"BS_RADIOBUTTON", 0x0004}, {"BS_3STATE", 0x0005},
-      {"BS_AUTO3STATE", 0x0006}, {"BS_GROUPBOX", 0x0007}, {"BS_USERBUTTON", 0x0008},
-      {"BS_AUTORADIOBUTTON", 0x0009}, {"BS_OWNERDRAW", 0x000B}, {"BS_LEFTTEXT", 0x0020},
-      {"BS_RIGHTBUTTON", 0x0020}, {"BS_TEXT", 0x0000}, {"BS_ICON", 0x0040}, {"BS_BITMAP", 0x0080},
-      {"BS_LEFT", 0x0100}, {"BS_RIGHT", 0x0200}, {"BS_CENTER", 0x0300}, {"BS_TOP", 0x0400},
-      {"BS_BOTTOM", 0x0800}, {"BS_VCENTER", 0x0C00}, {"BS_PUSHLIKE", 0x1000},
-      {"BS_MULTILINE", 0x2000}, {"BS_NOTIFY", 0x4000}, {"BS_FLAT", 0x8000},
+      {"BS_PUSHBUTTON", plat::BS_PUSHBUTTON}, {"BS_DEFPUSHBUTTON", plat::BS_DEFPUSHBUTTON},
+      {"BS_CHECKBOX", plat::BS_CHECKBOX},
+      {"BS_AUTOCHECKBOX", plat::BS_AUTOCHECKBOX}, {"BS_RADIOBUTTON", plat::BS_RADIOBUTTON},
+      {"BS_3STATE", plat::BS_3STATE},
+      {"BS_AUTO3STATE", plat::BS_AUTO3STATE}, {"BS_GROUPBOX", plat::BS_GROUPBOX},
+      {"BS_USERBUTTON", plat::BS_USERBUTTON},
+      {"BS_AUTORADIOBUTTON", plat::BS_AUTORADIOBUTTON}, {"BS_OWNERDRAW", plat::BS_OWNERDRAW},
+      {"BS_LEFTTEXT", plat::BS_LEFTTEXT},
+      {"BS_RIGHTBUTTON", plat::BS_RIGHTBUTTON}, {"BS_TEXT", plat::BS_TEXT}, {"BS_ICON", plat::BS_ICON},
+      {"BS_BITMAP", plat::BS_BITMAP},
+      {"BS_LEFT", plat::BS_LEFT}, {"BS_RIGHT", plat::BS_RIGHT}, {"BS_CENTER", plat::BS_CENTER},
+      {"BS_TOP", plat::BS_TOP},
+      {"BS_BOTTOM", plat::BS_BOTTOM}, {"BS_VCENTER", plat::BS_VCENTER}, {"BS_PUSHLIKE", plat::BS_PUSHLIKE},
+      {"BS_MULTILINE", plat::BS_MULTILINE}, {"BS_NOTIFY", plat::BS_NOTIFY}, {"BS_FLAT", plat::BS_FLAT},
       // Edit styles.
-      {"ES_LEFT", 0x0000}, {"ES_CENTER", 0x0001}, {"ES_RIGHT", 0x0002}, {"ES_MULTILINE", 0x0004},
-      {"ES_UPPERCASE", 0x0008}, {"ES_LOWERCASE", 0x0010}, {"ES_PASSWORD", 0x0020},
-      {"ES_AUTOVSCROLL", 0x0040}, {"ES_AUTOHSCROLL", 0x0080}, {"ES_NOHIDESEL", 0x0100},
-      {"ES_OEMCONVERT", 0x0400}, {"ES_READONLY", 0x0800}, {"ES_WANTRETURN", 0x1000},
-      {"ES_NUMBER", 0x2000},
+      {"ES_LEFT", plat::ES_LEFT}, {"ES_CENTER", plat::ES_CENTER}, {"ES_RIGHT", plat::ES_RIGHT},
+      {"ES_MULTILINE", plat::ES_MULTILINE},
+      {"ES_UPPERCASE", plat::ES_UPPERCASE}, {"ES_LOWERCASE", plat::ES_LOWERCASE}, {"ES_PASSWORD", plat::ES_PASSWORD},
+      {"ES_AUTOVSCROLL", plat::ES_AUTOVSCROLL}, {"ES_AUTOHSCROLL", plat::ES_AUTOHSCROLL},
+      {"ES_NOHIDESEL", plat::ES_NOHIDESEL},
+      {"ES_OEMCONVERT", plat::ES_OEMCONVERT}, {"ES_READONLY", plat::ES_READONLY},
+      {"ES_WANTRETURN", plat::ES_WANTRETURN},
+      {"ES_NUMBER", plat::ES_NUMBER},
       // Static styles.
-      {"SS_LEFT", 0x0000}, {"SS_CENTER", 0x0001}, {"SS_RIGHT", 0x0002}, {"SS_ICON", 0x0003},
-      {"SS_BLACKRECT", 0x0004}, {"SS_GRAYRECT", 0x0005}, {"SS_WHITERECT", 0x0006},
-      {"SS_BLACKFRAME", 0x0007}, {"SS_GRAYFRAME", 0x0008}, {"SS_WHITEFRAME", 0x0009},
-      {"SS_SIMPLE", 0x000B}, {"SS_LEFTNOWORDWRAP", 0x000C}, {"SS_OWNERDRAW", 0x000D},
-      {"SS_BITMAP", 0x000E}, {"SS_ETCHEDHORZ", 0x0010}, {"SS_ETCHEDVERT", 0x0011},
-      {"SS_ETCHEDFRAME", 0x0012}, {"SS_NOPREFIX", 0x0080}, {"SS_NOTIFY", 0x0100},
-      {"SS_CENTERIMAGE", 0x0200}, {"SS_SUNKEN", 0x1000},
+      {"SS_LEFT", plat::SS_LEFT}, {"SS_CENTER", plat::SS_CENTER}, {"SS_RIGHT", plat::SS_RIGHT},
+      {"SS_ICON", plat::SS_ICON},
+      {"SS_BLACKRECT", plat::SS_BLACKRECT}, {"SS_GRAYRECT", plat::SS_GRAYRECT}, {"SS_WHITERECT", plat::SS_WHITERECT},
+      {"SS_BLACKFRAME", plat::SS_BLACKFRAME}, {"SS_GRAYFRAME", plat::SS_GRAYFRAME},
+      {"SS_WHITEFRAME", plat::SS_WHITEFRAME},
+      {"SS_SIMPLE", plat::SS_SIMPLE}, {"SS_LEFTNOWORDWRAP", plat::SS_LEFTNOWORDWRAP},
+      {"SS_OWNERDRAW", plat::SS_OWNERDRAW},
+      {"SS_BITMAP", plat::SS_BITMAP}, {"SS_ETCHEDHORZ", plat::SS_ETCHEDHORZ}, {"SS_ETCHEDVERT", plat::SS_ETCHEDVERT},
+      {"SS_ETCHEDFRAME", plat::SS_ETCHEDFRAME}, {"SS_NOPREFIX", plat::SS_NOPREFIX}, {"SS_NOTIFY", plat::SS_NOTIFY},
+      {"SS_CENTERIMAGE", plat::SS_CENTERIMAGE}, {"SS_SUNKEN", plat::SS_SUNKEN},
       // List box, combo box and scroll bar styles.
-      {"LBS_NOTIFY", 0x0001}, {"LBS_SORT", 0x0002}, {"LBS_NOREDRAW", 0x0004},
-      {"LBS_MULTIPLESEL", 0x0008}, {"LBS_OWNERDRAWFIXED", 0x0010}, {"LBS_HASSTRINGS", 0x0040},
-      {"LBS_USETABSTOPS", 0x0080}, {"LBS_NOINTEGRALHEIGHT", 0x0100}, {"LBS_MULTICOLUMN", 0x0200},
-      {"LBS_WANTKEYBOARDINPUT", 0x0400}, {"LBS_EXTENDEDSEL", 0x0800},
-      {"LBS_DISABLENOSCROLL", 0x1000}, {"LBS_STANDARD", 0x00A00003},
-      {"CBS_SIMPLE", 0x0001}, {"CBS_DROPDOWN", 0x0002}, {"CBS_DROPDOWNLIST", 0x0003},
-      {"CBS_OWNERDRAWFIXED", 0x0010}, {"CBS_AUTOHSCROLL", 0x0040}, {"CBS_OEMCONVERT", 0x0080},
-      {"CBS_SORT", 0x0100}, {"CBS_HASSTRINGS", 0x0200}, {"CBS_NOINTEGRALHEIGHT", 0x0400},
-      {"CBS_DISABLENOSCROLL", 0x0800}, {"CBS_UPPERCASE", 0x2000}, {"CBS_LOWERCASE", 0x4000},
-      {"SBS_HORZ", 0x0000}, {"SBS_VERT", 0x0001},
+      {"LBS_NOTIFY", plat::LBS_NOTIFY}, {"LBS_SORT", plat::LBS_SORT}, {"LBS_NOREDRAW", plat::LBS_NOREDRAW},
+      {"LBS_MULTIPLESEL", plat::LBS_MULTIPLESEL}, {"LBS_OWNERDRAWFIXED", plat::LBS_OWNERDRAWFIXED},
+      {"LBS_HASSTRINGS", plat::LBS_HASSTRINGS},
+      {"LBS_USETABSTOPS", plat::LBS_USETABSTOPS}, {"LBS_NOINTEGRALHEIGHT", plat::LBS_NOINTEGRALHEIGHT},
+      {"LBS_MULTICOLUMN", plat::LBS_MULTICOLUMN},
+      {"LBS_WANTKEYBOARDINPUT", plat::LBS_WANTKEYBOARDINPUT}, {"LBS_EXTENDEDSEL", plat::LBS_EXTENDEDSEL},
+      {"LBS_DISABLENOSCROLL", plat::LBS_DISABLENOSCROLL}, {"LBS_STANDARD", plat::LBS_STANDARD},
+      {"CBS_SIMPLE", plat::CBS_SIMPLE}, {"CBS_DROPDOWN", plat::CBS_DROPDOWN},
+      {"CBS_DROPDOWNLIST", plat::CBS_DROPDOWNLIST},
+      {"CBS_OWNERDRAWFIXED", plat::CBS_OWNERDRAWFIXED}, {"CBS_AUTOHSCROLL", plat::CBS_AUTOHSCROLL},
+      {"CBS_OEMCONVERT", plat::CBS_OEMCONVERT},
+      {"CBS_SORT", plat::CBS_SORT}, {"CBS_HASSTRINGS", plat::CBS_HASSTRINGS},
+      {"CBS_NOINTEGRALHEIGHT", plat::CBS_NOINTEGRALHEIGHT},
+      {"CBS_DISABLENOSCROLL", plat::CBS_DISABLENOSCROLL}, {"CBS_UPPERCASE", plat::CBS_UPPERCASE},
+      {"CBS_LOWERCASE", plat::CBS_LOWERCASE},
+      {"SBS_HORZ", plat::SBS_HORZ}, {"SBS_VERT", plat::SBS_VERT},
       // Common controls.
-      {"TBS_AUTOTICKS", 0x0001}, {"TBS_VERT", 0x0002}, {"TBS_HORZ", 0x0000}, {"TBS_TOP", 0x0004},
-      {"TBS_BOTTOM", 0x0000}, {"TBS_LEFT", 0x0004}, {"TBS_RIGHT", 0x0000}, {"TBS_BOTH", 0x0008},
-      {"TBS_NOTICKS", 0x0010}, {"TBS_ENABLESELRANGE", 0x0020},
-      {"UDS_WRAP", 0x0001}, {"UDS_SETBUDDYINT", 0x0002}, {"UDS_ALIGNRIGHT", 0x0004},
-      {"UDS_ALIGNLEFT", 0x0008}, {"UDS_AUTOBUDDY", 0x0010}, {"UDS_ARROWKEYS", 0x0020},
-      {"UDS_HORZ", 0x0040}, {"UDS_NOTHOUSANDS", 0x0080},
-      {"PBS_SMOOTH", 0x0001}, {"PBS_VERTICAL", 0x0004},
+      {"TBS_AUTOTICKS", plat::TBS_AUTOTICKS}, {"TBS_VERT", plat::TBS_VERT}, {"TBS_HORZ", plat::TBS_HORZ},
+      {"TBS_TOP", plat::TBS_TOP},
+      {"TBS_BOTTOM", plat::TBS_BOTTOM}, {"TBS_LEFT", plat::TBS_LEFT}, {"TBS_RIGHT", plat::TBS_RIGHT},
+      {"TBS_BOTH", plat::TBS_BOTH},
+      {"TBS_NOTICKS", plat::TBS_NOTICKS}, {"TBS_ENABLESELRANGE", plat::TBS_ENABLESELRANGE},
+      {"UDS_WRAP", plat::UDS_WRAP}, {"UDS_SETBUDDYINT", plat::UDS_SETBUDDYINT},
+      {"UDS_ALIGNRIGHT", plat::UDS_ALIGNRIGHT},
+      {"UDS_ALIGNLEFT", plat::UDS_ALIGNLEFT}, {"UDS_AUTOBUDDY", plat::UDS_AUTOBUDDY},
+      {"UDS_ARROWKEYS", plat::UDS_ARROWKEYS},
+      {"UDS_HORZ", plat::UDS_HORZ}, {"UDS_NOTHOUSANDS", plat::UDS_NOTHOUSANDS},
+      {"PBS_SMOOTH", plat::PBS_SMOOTH}, {"PBS_VERTICAL", plat::PBS_VERTICAL},
       // Dialog results and the id of controls nobody asks for.
-      {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5},
-      {"IDYES", 6}, {"IDNO", 7}, {"IDCLOSE", 8}, {"IDHELP", 9}, {"IDC_STATIC", -1},
+      {"IDOK", plat::IDOK}, {"IDCANCEL", plat::IDCANCEL}, {"IDABORT", plat::IDABORT}, {"IDRETRY", plat::IDRETRY},
+      {"IDIGNORE", plat::IDIGNORE},
+      {"IDYES", plat::IDYES}, {"IDNO", plat::IDNO}, {"IDCLOSE", plat::IDCLOSE}, {"IDHELP", plat::IDHELP},
+      {"IDC_STATIC", plat::IDC_STATIC},
       // Virtual keys.
-      {"VK_BACK", 0x08}, {"VK_TAB", 0x09}, {"VK_CLEAR", 0x0C}, {"VK_RETURN", 0x0D},
-      {"VK_SHIFT", 0x10}, {"VK_CONTROL", 0x11}, {"VK_MENU", 0x12}, {"VK_PAUSE", 0x13},
-      {"VK_CAPITAL", 0x14}, {"VK_ESCAPE", 0x1B}, {"VK_SPACE", 0x20}, {"VK_PRIOR", 0x21},
-      {"VK_NEXT", 0x22}, {"VK_END", 0x23}, {"VK_HOME", 0x24}, {"VK_LEFT", 0x25}, {"VK_UP", 0x26},
-      {"VK_RIGHT", 0x27}, {"VK_DOWN", 0x28}, {"VK_SELECT", 0x29}, {"VK_PRINT", 0x2A},
-      {"VK_SNAPSHOT", 0x2C}, {"VK_INSERT", 0x2D}, {"VK_DELETE", 0x2E}, {"VK_HELP", 0x2F},
-      {"VK_MULTIPLY", 0x6A}, {"VK_ADD", 0x6B}, {"VK_SEPARATOR", 0x6C}, {"VK_SUBTRACT", 0x6D},
-      {"VK_DECIMAL", 0x6E}, {"VK_DIVIDE", 0x6F}, {"VK_NUMLOCK", 0x90}, {"VK_SCROLL", 0x91},
+      {"VK_BACK", plat::VK_BACK}, {"VK_TAB", plat::VK_TAB}, {"VK_CLEAR", plat::VK_CLEAR},
+      {"VK_RETURN", plat::VK_RETURN},
+      {"VK_SHIFT", plat::VK_SHIFT}, {"VK_CONTROL", plat::VK_CONTROL}, {"VK_MENU", plat::VK_MENU},
+      {"VK_PAUSE", plat::VK_PAUSE},
+      {"VK_CAPITAL", plat::VK_CAPITAL}, {"VK_ESCAPE", plat::VK_ESCAPE}, {"VK_SPACE", plat::VK_SPACE},
+      {"VK_PRIOR", plat::VK_PRIOR},
+      {"VK_NEXT", plat::VK_NEXT}, {"VK_END", plat::VK_END}, {"VK_HOME", plat::VK_HOME}, {"VK_LEFT", plat::VK_LEFT},
+      {"VK_UP", plat::VK_UP},
+      {"VK_RIGHT", plat::VK_RIGHT}, {"VK_DOWN", plat::VK_DOWN}, {"VK_SELECT", plat::VK_SELECT},
+      {"VK_PRINT", plat::VK_PRINT},
+      {"VK_SNAPSHOT", plat::VK_SNAPSHOT}, {"VK_INSERT", plat::VK_INSERT}, {"VK_DELETE", plat::VK_DELETE},
+      {"VK_HELP", plat::VK_HELP},
+      {"VK_MULTIPLY", plat::VK_MULTIPLY}, {"VK_ADD", plat::VK_ADD}, {"VK_SEPARATOR", plat::VK_SEPARATOR},
+      {"VK_SUBTRACT", plat::VK_SUBTRACT},
+      {"VK_DECIMAL", plat::VK_DECIMAL}, {"VK_DIVIDE", plat::VK_DIVIDE}, {"VK_NUMLOCK", plat::VK_NUMLOCK},
+      {"VK_SCROLL", plat::VK_SCROLL},
   };
   return t;
 }
@@ -105,10 +147,10 @@ std::optional<std::int64_t> builtin_symbol(const std::string& name) {
       if (name[i] < '0' || name[i] > '9') return std::nullopt;
       n = n * 10 + (name[i] - '0');
     }
-    if (n >= 1 && n <= 24) return 0x70 + n - 1;
+    if (n >= 1 && n <= 24) return plat::VK_F(n);
   }
   if (name.rfind("VK_NUMPAD", 0) == 0 && name.size() == 10 && name[9] >= '0' && name[9] <= '9')
-    return 0x60 + (name[9] - '0');
+    return plat::VK_NUMPAD0 + static_cast<unsigned>(name[9] - '0');
   return std::nullopt;
 }
 

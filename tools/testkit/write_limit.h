@@ -2,13 +2,15 @@
 // does on a full disk where no small file system can be mounted: a file
 // size limit (RLIMIT_FSIZE) makes every write past it fail with EFBIG, as
 // a full disk makes it fail with ENOSPC. The signal such a write raises is
-// ignored, so the write just fails.
+// ignored, so the write just fails. And a file that cannot be made at all,
+// wherever it is asked for: no descriptor left (RLIMIT_NOFILE).
 //
 // Header only, so any test folder can use it without a library.
 #pragma once
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace tsd::testkit {
 
@@ -42,6 +44,30 @@ class FileSizeLimit {
  private:
   rlimit saved_{};
   sighandler_t old_handler_ = SIG_DFL;
+  bool ok_ = false;
+};
+
+// For the lifetime of the object, this process can open or make no file:
+// its descriptor limit is the lowest free descriptor, so every open fails
+// with EMFILE. The descriptors open before stay usable.
+class NoNewDescriptors {
+ public:
+  NoNewDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    const int lowest = dup(0);  // the lowest descriptor free
+    if (lowest < 0) return;
+    close(lowest);
+    rlimit r = saved_;
+    r.rlim_cur = static_cast<rlim_t>(lowest);
+    ok_ = setrlimit(RLIMIT_NOFILE, &r) == 0;
+  }
+  ~NoNewDescriptors() { setrlimit(RLIMIT_NOFILE, &saved_); }
+  NoNewDescriptors(const NoNewDescriptors&) = delete;
+  NoNewDescriptors& operator=(const NoNewDescriptors&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit saved_{};
   bool ok_ = false;
 };
 

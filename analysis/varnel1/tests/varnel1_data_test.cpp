@@ -3,6 +3,8 @@
 // good load shows the graph of the parameter file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -204,7 +206,7 @@ TEST(Varnel1Data, AfterALoadThatFailsEverySeriesNothingBelongsToTheDataBefore) {
   // The same results put on the grid of the new data by dialog 105 (b and
   // T0 are those of the sample in both files).
   testkit::ProgramRun grid = runin("varnel1", 
-      dir, loadsample(dir) + "menu V1_CM_OUTPUT_RANGE\nfield 1007 \"264.75\"\nbutton 1\n" + save2 +
+      dir, loadsample(dir) + "menu V1_CM_OUTPUT_RANGE\nfield V1_OUTPUT_TMAX \"264.75\"\nbutton 1\n" + save2 +
                "menu V1_CM_DATA\nfile \"" + dir + "/good.dat\"\n" + save3 + "menu V1_CM_END\n");
   EXPECT_EQ(grid.exitcode, 0) << grid.log;
   const std::string all2 = testkit::readfile(dir + "/t2.txt");
@@ -213,13 +215,70 @@ TEST(Varnel1Data, AfterALoadThatFailsEverySeriesNothingBelongsToTheDataBefore) {
   EXPECT_NE(failed2.find("\n 264.750 "), std::string::npos) << failed2;
 
   // Table 3 of the failed series: the points of the new data's valid
-  // integration range, which the good file without the bad point has too.
+  // integration range, which the good file without the bad point has too,
+  // but that of the bad point, where Pd/J has no logarithm.
   const std::vector<std::string> rows = tablerows(failed3);
-  const std::vector<std::string> goodrows = tablerows(all3.substr(failed3.size()));
+  std::vector<std::string> goodrows = tablerows(all3.substr(failed3.size()));
+  const auto bad = std::find_if(goodrows.begin(), goodrows.end(),
+                                [](const std::string& row) { return row.starts_with("    4.17101 "); });
+  ASSERT_NE(bad, goodrows.end()) << "1000/239.75 in the good file's table";
+  goodrows.erase(bad);
   ASSERT_EQ(rows.size(), goodrows.size()) << failed3;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     EXPECT_EQ(rows[r].substr(0, 11), goodrows[r].substr(0, 11)) << "row " << r + 1;
     EXPECT_EQ(rows[r].find("-50.00000"), std::string::npos) << "row " << r + 1;
+  }
+}
+
+// A series whose values are not numbers fails with its box, and no table
+// shows such a value, on the screen, in a file or on the printer: its row
+// is left out. A current of 0 at 216 K makes Pd/J infinite there (every
+// series fails); a temperature measured twice leaves series 1's parabolas
+// without a value below it.
+TEST(Varnel1Data, RowsWhoseValuesAreNotNumbersAreLeftOutOfEveryTable) {
+  const std::string failed = "  Wyniki obliczeń nie są liczbami skończonymi";
+  const struct {
+    const char* name;
+    int line;                  // the line of sample.dat replaced
+    const char* replacement;
+    std::vector<std::string> boxes;
+    int table1, table3;        // rows shown of series 1
+    const char* first1;        // the first row of table 1 on the screen
+  } cases[] = {
+      {"a current of 0", 6, " 216.000   0.0",
+       {"Seria nr 1" + failed, "Seria nr 2" + failed, "Seria nr 3" + failed}, 381, 379, "   1   215.000"},
+      {"a temperature measured twice", 102, " 239.750   3.21456E-13", {"Seria nr 1" + failed}, 281, 280,
+       " 101   239.750"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = varnel1folder();
+    testkit::writefile(dir + "/bad.dat", testkit::withline(testkit::readfile(dir + "/sample.dat"), c.line,
+                                                           c.replacement));
+    std::string script = "menu V1_CM_DATA\nfile \"bad.dat\"\n";
+    for (std::size_t b = 0; b < c.boxes.size(); ++b) script += "msgbox OK\n";
+    for (const char* table : {"1", "3"}) {
+      script += std::string("menu V1_CM_TABLE") + table + "\nbutton 1\nmenu V1_CM_SAVE_TABLE" + table +
+                "\nfile \"t.txt\"\nmsgbox OK\nmenu V1_CM_PRINT_TABLE" + table + "\n";
+    }
+    const testkit::ProgramRun run = runin("varnel1", dir, script + "menu V1_CM_END\n", {{"TSD_PRN_FILE", dir + "/prn.txt"}});
+    EXPECT_EQ(run.exitcode, 0) << run.log;
+    EXPECT_EQ(testkit::boxtexts(run.log, "Błąd"), c.boxes) << run.log;
+    const std::string screen1 = testkit::dialogline(run.log, "Tabela 1");
+    const std::string screen3 = testkit::dialogline(run.log, "Tabela 3");
+    const std::string file = testkit::readfile(dir + "/t.txt");
+    const std::string printer = testkit::readfile(dir + "/prn.txt");
+    for (const std::string* shown : {&screen1, &screen3, &file, &printer}) {
+      EXPECT_EQ(shown->find("NaN"), std::string::npos) << *shown;
+      EXPECT_EQ(shown->find("Infinity"), std::string::npos) << *shown;
+    }
+    // Rows on the screen are separated by CR LF; the file holds two
+    // headings of three lines each, and the printer the same text.
+    EXPECT_EQ(count(screen1, "\r\n") + 1, c.table1);
+    EXPECT_EQ(count(screen3, "\r\n") + 1, c.table3);
+    EXPECT_NE(screen1.find("EDIT 1027 \"" + std::string(c.first1) + " "), std::string::npos) << screen1.substr(0, 300);
+    EXPECT_EQ(count(file, "\n"), 6 + c.table1 + c.table3) << file;
+    EXPECT_EQ(printer, file);
   }
 }
 

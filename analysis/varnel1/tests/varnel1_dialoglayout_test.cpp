@@ -27,34 +27,49 @@ struct Dialog {
 };
 
 std::vector<Control> rangecontrols() {
-  std::vector<Control> c = {{"BUTTON", 1021, "Seria nr 1"}, {"BUTTON", 1022, "Seria nr 2"},
-                            {"BUTTON", 1020, "Seria nr 3"}, {"BUTTON", 1, "OK"}};
-  const int buttons[3][4][2] = {{{1016, 1023}, {1017, 1024}, {1087, 1093}, {1018, 1034}},
-                                {{1072, 1037}, {1026, 1039}, {1088, 1094}, {1029, 1041}},
-                                {{1036, 1038}, {1027, 1040}, {1089, 1095}, {1031, 1042}}};
-  const int fields[3][4][2] = {{{1035, 1025}, {1028, 1030}, {1090, 1096}, {1032, 1033}},
-                               {{1043, 1049}, {1045, 1051}, {1091, 1097}, {1047, 1053}},
-                               {{1044, 1050}, {1046, 1052}, {1092, 1098}, {1048, 1054}}};
+  std::vector<Control> c = {{"BUTTON", V1_RANGE1_GROUP, "Seria nr 1"}, {"BUTTON", V1_RANGE2_GROUP, "Seria nr 2"},
+                            {"BUTTON", V1_RANGE3_GROUP, "Seria nr 3"}, {"BUTTON", 1, "OK"}};
+  struct Row {
+    int kbutton, ibutton, kfield, ifield;
+  };
+  const Row rows[3][4] = {
+      {{V1_RANGE1_TMIN_K, V1_RANGE1_TMIN_INV, V1_RANGE1_TMIN, V1_RANGE1_INVTMIN},
+       {V1_RANGE1_TMAX_K, V1_RANGE1_TMAX_INV, V1_RANGE1_TMAX, V1_RANGE1_INVTMAX},
+       {V1_RANGE1_TINI_K, V1_RANGE1_TINI_INV, V1_RANGE1_TINI, V1_RANGE1_INVTINI},
+       {V1_RANGE1_TLIM_K, V1_RANGE1_TLIM_INV, V1_RANGE1_TLIM, V1_RANGE1_INVTLIM}},
+      {{V1_RANGE2_TMIN_K, V1_RANGE2_TMIN_INV, V1_RANGE2_TMIN, V1_RANGE2_INVTMIN},
+       {V1_RANGE2_TMAX_K, V1_RANGE2_TMAX_INV, V1_RANGE2_TMAX, V1_RANGE2_INVTMAX},
+       {V1_RANGE2_TINI_K, V1_RANGE2_TINI_INV, V1_RANGE2_TINI, V1_RANGE2_INVTINI},
+       {V1_RANGE2_TLIM_K, V1_RANGE2_TLIM_INV, V1_RANGE2_TLIM, V1_RANGE2_INVTLIM}},
+      {{V1_RANGE3_TMIN_K, V1_RANGE3_TMIN_INV, V1_RANGE3_TMIN, V1_RANGE3_INVTMIN},
+       {V1_RANGE3_TMAX_K, V1_RANGE3_TMAX_INV, V1_RANGE3_TMAX, V1_RANGE3_INVTMAX},
+       {V1_RANGE3_TINI_K, V1_RANGE3_TINI_INV, V1_RANGE3_TINI, V1_RANGE3_INVTINI},
+       {V1_RANGE3_TLIM_K, V1_RANGE3_TLIM_INV, V1_RANGE3_TLIM, V1_RANGE3_INVTLIM}},
+  };
   static const char* names[4] = {"Tmin", "Tmax", "Tini", "Tlim"};
   static const char* inverses[4] = {"1000/Tmin", "1000/Tmax", "1000/Tini", "1000/Tlim"};
   static const char* kelvin[4] = {"215.000", "310.000", "215.000", "310.000"};
   static const char* inverse[4] = {"4.65116", "3.22581", "4.65116", "3.22581"};
   for (int s = 0; s < 3; ++s) {
     for (int k = 0; k < 4; ++k) {
-      c.push_back({"BUTTON", buttons[s][k][0], names[k]});
-      c.push_back({"BUTTON", buttons[s][k][1], inverses[k]});
-      c.push_back({"EDIT", fields[s][k][0], kelvin[k]});
-      c.push_back({"EDIT", fields[s][k][1], inverse[k]});
+      c.push_back({"BUTTON", rows[s][k].kbutton, names[k]});
+      c.push_back({"BUTTON", rows[s][k].ibutton, inverses[k]});
+      c.push_back({"EDIT", rows[s][k].kfield, kelvin[k]});
+      c.push_back({"EDIT", rows[s][k].ifield, inverse[k]});
     }
   }
   return c;
 }
 
 std::vector<Control> methodcontrols() {
-  std::vector<Control> c = {{"BUTTON", 1020, "Seria nr 1"}, {"BUTTON", 1055, "Seria nr 2"},
-                            {"BUTTON", 1058, "Seria nr 3"}, {"BUTTON", 1, "OK"}};
-  const int integration[3][3] = {{1061, 1062, 1063}, {1064, 1065, 1029}, {1066, 1067, 1030}};
-  const int p0[3][3] = {{1068, 1069, 1070}, {1019, 1032, 1034}, {1031, 1033, 1035}};
+  std::vector<Control> c = {{"BUTTON", V1_METHOD1_GROUP, "Seria nr 1"}, {"BUTTON", V1_METHOD2_GROUP, "Seria nr 2"},
+                            {"BUTTON", V1_METHOD3_GROUP, "Seria nr 3"}, {"BUTTON", 1, "OK"}};
+  const int integration[3][3] = {{V1_METHOD1_INT1, V1_METHOD1_INT2, V1_METHOD1_INT3},
+                                 {V1_METHOD2_INT1, V1_METHOD2_INT2, V1_METHOD2_INT3},
+                                 {V1_METHOD3_INT1, V1_METHOD3_INT2, V1_METHOD3_INT3}};
+  const int p0[3][3] = {{V1_METHOD1_P0_1, V1_METHOD1_P0_2, V1_METHOD1_P0_3},
+                        {V1_METHOD2_P0_1, V1_METHOD2_P0_2, V1_METHOD2_P0_3},
+                        {V1_METHOD3_P0_1, V1_METHOD3_P0_2, V1_METHOD3_P0_3}};
   static const char* inames[3] = {"Trapezów 1", "Trapezów 2", "Parabol"};
   static const char* pnames[3] = {"Aproksymacja J", "Aproksymacja P", "Pocz. wartość P"};
   for (int s = 0; s < 3; ++s) {
@@ -71,15 +86,17 @@ TEST(Varnel1DialogLayout, EveryControlIsShownFilledFromTheState) {
       {V1_CM_RANGES, "Zakres aproksymacji", rangecontrols()},
       {V1_CM_METHODS, "Metody numeryczne", methodcontrols()},
       {V1_CM_OUTPUT_RANGE, "Zakres obliczeń",
-       {{"BUTTON", 1020, "Zakres obliczeń"}, {"BUTTON", 1001, "Tmin"}, {"BUTTON", 1002, "1000/Tmin"},
-        {"BUTTON", 1003, "Tmax"}, {"BUTTON", 1004, "1000/Tmax"}, {"EDIT", 1005, "215.000"},
-        {"EDIT", 1006, "4.65116"}, {"EDIT", 1007, "310.000"}, {"EDIT", 1008, "3.22581"},
-        {"BUTTON", 1043, "Liczba pkt. wyjśc."}, {"STATIC", -1, "Nout"}, {"EDIT", 1052, "201"},
-        {"BUTTON", 1, "OK"}}},
+       {{"BUTTON", V1_OUTPUT_GROUP, "Zakres obliczeń"}, {"BUTTON", V1_OUTPUT_TMIN_K, "Tmin"},
+        {"BUTTON", V1_OUTPUT_TMIN_INV, "1000/Tmin"}, {"BUTTON", V1_OUTPUT_TMAX_K, "Tmax"},
+        {"BUTTON", V1_OUTPUT_TMAX_INV, "1000/Tmax"}, {"EDIT", V1_OUTPUT_TMIN, "215.000"},
+        {"EDIT", V1_OUTPUT_INVTMIN, "4.65116"}, {"EDIT", V1_OUTPUT_TMAX, "310.000"},
+        {"EDIT", V1_OUTPUT_INVTMAX, "3.22581"}, {"BUTTON", V1_OUTPUT_COUNT_GROUP, "Liczba pkt. wyjśc."},
+        {"STATIC", -1, "Nout"}, {"EDIT", V1_OUTPUT_NOUT, "201"}, {"BUTTON", 1, "OK"}}},
       {V1_CM_SERIES, "Numery serii",
-       {{"BUTTON", 1015, "Numery serii na wykresach"}, {"BUTTON", 1044, "1"}, {"BUTTON", 1071, "2"},
-        {"BUTTON", 1046, "3"}, {"BUTTON", 1009, "Numer serii w tabelach"}, {"BUTTON", 1047, "1"},
-        {"BUTTON", 1051, "2"}, {"BUTTON", 1050, "3"}, {"BUTTON", 1, "OK"}}},
+       {{"BUTTON", V1_SERIES_PLOT_GROUP, "Numery serii na wykresach"}, {"BUTTON", V1_SERIES_PLOT1, "1"},
+        {"BUTTON", V1_SERIES_PLOT2, "2"}, {"BUTTON", V1_SERIES_PLOT3, "3"},
+        {"BUTTON", V1_SERIES_TABLE_GROUP, "Numer serii w tabelach"}, {"BUTTON", V1_SERIES_TABLE1, "1"},
+        {"BUTTON", V1_SERIES_TABLE2, "2"}, {"BUTTON", V1_SERIES_TABLE3, "3"}, {"BUTTON", 1, "OK"}}},
   };
   const std::string dir = varnel1folder();
   std::string script = loadsample(dir);

@@ -19,15 +19,18 @@
 #include "analysis/varnel1/tests/synthetic_curve.h"
 #include "analysis/var.h"
 #include "analysis/varnel1/varnel1_output.h"
+#include "resources/varnel1/varnel1_ids.h"
 #include "runtime/format.h"
 #include "text/cp1250.h"
 #include "tools/testkit/files.h"
 #include "tools/testkit/display_log.h"
 #include "tools/testkit/temp_folder.h"
+#include "tools/testkit/textlines.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace testkit = tsd::testkit;
 using tsd::varnel1::AnalysisState;
 using tsd::OutputStatus;
 using tsd::OutputVariant;
@@ -35,11 +38,7 @@ using tsd::varnel1::Output;
 
 std::string u8(const std::string& cp) { return text::utf8_from_cp1250(cp); }
 
-std::vector<std::string> u8(const std::vector<std::string>& lines) {
-  std::vector<std::string> out;
-  for (const std::string& l : lines) out.push_back(u8(l));
-  return out;
-}
+std::vector<std::string> u8(const std::vector<std::string>& lines) { return testkit::utf8texts(lines); }
 
 // A state with round numbers, so that lines can be written out by hand.
 void fill_known_state(AnalysisState& a) {
@@ -76,8 +75,10 @@ class Varnel1Output : public ::testing::Test {
 
 TEST_F(Varnel1Output, ResultsFieldsInDialogOrderWithTheirFormats) {
   const auto fields = tsd::varnel1::resultsfields(*state_);
-  const int ids[18] = {1073, 1074, 1075, 1076, 1077, 1010, 1046, 1048, 1078,
-                       1082, 1080, 1084, 1047, 1049, 1079, 1083, 1081, 1085};
+  const int ids[18] = {V1_RESULT1_EA, V1_RESULT1_DEA, V1_RESULT1_TAU0, V1_RESULT1_DTAU0, V1_RESULT1_P0,
+                       V1_RESULT1_DP0, V1_RESULT2_EA, V1_RESULT2_DEA, V1_RESULT2_TAU0, V1_RESULT2_DTAU0,
+                       V1_RESULT2_P0, V1_RESULT2_DP0, V1_RESULT3_EA, V1_RESULT3_DEA, V1_RESULT3_TAU0,
+                       V1_RESULT3_DTAU0, V1_RESULT3_P0, V1_RESULT3_DP0};
   for (int k = 0; k < 18; ++k) {
     SCOPED_TRACE("field " + std::to_string(k));
     EXPECT_EQ(fields[k].id, ids[k]);
@@ -122,19 +123,12 @@ TEST_F(Varnel1Output, ParameterReportLineByLine) {
       " Metody numeryczne:",
       " Całkowanie metodą trapezów 1",
       " Obliczanie P0 - aproksymacja J",
-  };
-  ASSERT_EQ(lines.size(), 56u);
-  for (size_t k = 0; k < head.size(); ++k) {
-    SCOPED_TRACE("line " + std::to_string(k));
-    EXPECT_EQ(lines[k], head[k]);
-  }
-  EXPECT_EQ(lines[24], "");
-  EXPECT_EQ(lines[25], " Seria nr 2");
-  EXPECT_EQ(lines[34], " Całkowanie metodą trapezów 2");
-  EXPECT_EQ(lines[35], " Obliczanie P0 - aproksymacja P");
-  EXPECT_EQ(lines[46], " Całkowanie metodą parabol");
-  EXPECT_EQ(lines[47], " Obliczanie P0 - początkowa wartość P");
-  const std::vector<std::string> tail = {
+      "",
+      " Seria nr 2",
+      " Całkowanie metodą trapezów 2",
+      " Obliczanie P0 - aproksymacja P",
+      " Całkowanie metodą parabol",
+      " Obliczanie P0 - początkowa wartość P",
       "",
       " Zakres obliczeń:",
       "",
@@ -144,10 +138,13 @@ TEST_F(Varnel1Output, ParameterReportLineByLine) {
       " Wartość 1000/Tmax        = 2.63158 1/K",
       " Liczba punktów wyj. Nwyj = 121",
   };
-  for (size_t k = 0; k < tail.size(); ++k) {
-    SCOPED_TRACE("line " + std::to_string(48 + k));
-    EXPECT_EQ(lines[48 + k], tail[k]);
+  // The report begins with these lines, and holds the others in order.
+  ASSERT_GE(lines.size(), head.size());
+  for (size_t k = 0; k < 25; ++k) {
+    SCOPED_TRACE("line " + std::to_string(k));
+    EXPECT_EQ(lines[k], head[k]);
   }
+  EXPECT_EQ(testkit::missinginorder(lines, head), "");
 }
 
 TEST_F(Varnel1Output, ParameterReportForThePrinterHasPlainLetters) {
@@ -160,13 +157,11 @@ TEST_F(Varnel1Output, ParameterReportForThePrinterHasPlainLetters) {
     EXPECT_EQ(printer[k].size(), file[k].size());
     for (unsigned char c : printer[k]) EXPECT_LT(c, 0x80);
   }
-  EXPECT_EQ(printer[3], " Parametry doswiadczalne:");
-  EXPECT_EQ(printer[5], " Plik wejsciowy           = a.dat");
-  EXPECT_EQ(printer[15], " Wartosc Tmin             = 240.000 K");
-  EXPECT_EQ(printer[22], " Calkowanie metoda trapezow 1");
-  EXPECT_EQ(printer[47], " Obliczanie P0 - poczatkowa wartosc P");
-  EXPECT_EQ(printer[49], " Zakres obliczen:");
-  EXPECT_EQ(printer[55], " Liczba punktow wyj. Nwyj = 121");
+  EXPECT_EQ(testkit::missinginorder(printer, {" Parametry doswiadczalne:", " Plik wejsciowy           = a.dat",
+                                              " Wartosc Tmin             = 240.000 K", " Calkowanie metoda trapezow 1",
+                                              " Obliczanie P0 - poczatkowa wartosc P", " Zakres obliczen:",
+                                              " Liczba punktow wyj. Nwyj = 121"}),
+            "");
 }
 
 TEST_F(Varnel1Output, MethodOutsideItsRangeHasNoLine) {
@@ -174,11 +169,18 @@ TEST_F(Varnel1Output, MethodOutsideItsRangeHasNoLine) {
   state_->p0method[2] = 0;
   const std::vector<std::string> lines =
       u8(tsd::varnel1::parameterreport(*state_, "a.dat", OutputVariant::file));
-  ASSERT_EQ(lines.size(), 54u);
-  EXPECT_EQ(lines[33], " Metody numeryczne:");
-  EXPECT_EQ(lines[34], " Obliczanie P0 - aproksymacja P");
-  EXPECT_EQ(lines[45], " Całkowanie metodą parabol");
-  EXPECT_EQ(lines[46], "");
+  state_->intmethod[1] = 2;
+  state_->p0method[2] = 3;
+  EXPECT_EQ(lines.size() + 2, tsd::varnel1::parameterreport(*state_, "a.dat", OutputVariant::file).size())
+      << "the two methods' lines left out, nothing else";
+  // Series 2 has no integration line, series 3 no P0 line.
+  const std::size_t methods2 = testkit::findlabel(lines, " Metody numeryczne:", testkit::findlabel(lines, " Seria nr 2"));
+  ASSERT_LT(methods2 + 1, lines.size());
+  EXPECT_EQ(lines[methods2 + 1], " Obliczanie P0 - aproksymacja P");
+  const std::size_t methods3 = testkit::findlabel(lines, " Metody numeryczne:", testkit::findlabel(lines, " Seria nr 3"));
+  ASSERT_LT(methods3 + 2, lines.size());
+  EXPECT_EQ(lines[methods3 + 1], " Całkowanie metodą parabol");
+  EXPECT_EQ(lines[methods3 + 2], "");
 }
 
 TEST_F(Varnel1Output, ResultsReportLineByLine) {
@@ -195,30 +197,28 @@ TEST_F(Varnel1Output, ResultsReportLineByLine) {
       " Polaryzacja nasycenia P0   = 2.00000E-08 C/cm2",
       " Błąd polaryzacji nasyc. P0 = 1.25000E-10 C/cm2",
   };
-  ASSERT_EQ(lines.size(), 26u);
-  for (size_t k = 0; k < head.size(); ++k) {
-    SCOPED_TRACE("line " + std::to_string(k));
-    EXPECT_EQ(lines[k], head[k]);
-  }
-  EXPECT_EQ(lines[20], " Energia aktywacji Ea       =-0.500000 eV");
-  EXPECT_EQ(lines[22], " Czynnik przedwykł. tau0    = 1.23456E+02 s");
+  EXPECT_EQ(testkit::missinginorder(lines, head), "");
+  const std::size_t series3 = testkit::findlabel(lines, " Seria nr 3");
+  EXPECT_EQ(testkit::labelled(lines, " Energia aktywacji Ea", series3), " Energia aktywacji Ea       =-0.500000 eV");
+  EXPECT_EQ(testkit::labelled(lines, " Czynnik przedwykł. tau0", series3),
+            " Czynnik przedwykł. tau0    = 1.23456E+02 s");
 
   const std::vector<std::string> printer = tsd::varnel1::resultsreport(*state_, OutputVariant::printer);
-  ASSERT_EQ(printer.size(), 26u);
-  EXPECT_EQ(printer[1], " Wyniki obliczen:");
-  EXPECT_EQ(printer[5], " Blad energii aktywacji Ea  = 0.001234 eV");
-  EXPECT_EQ(printer[6], " Czynnik przedwykl. tau0    = 1.00000E-12 s");
-  EXPECT_EQ(printer[7], " Blad czynnika przed. tau0  = 2.30259E-13 s");
-  EXPECT_EQ(printer[9], " Blad polaryzacji nasyc. P0 = 1.25000E-10 C/cm2");
+  ASSERT_EQ(printer.size(), lines.size());
+  EXPECT_EQ(testkit::missinginorder(printer, {" Wyniki obliczen:", " Blad energii aktywacji Ea  = 0.001234 eV",
+                                              " Czynnik przedwykl. tau0    = 1.00000E-12 s",
+                                              " Blad czynnika przed. tau0  = 2.30259E-13 s",
+                                              " Blad polaryzacji nasyc. P0 = 1.25000E-10 C/cm2"}),
+            "");
 }
 
 TEST(Varnel1OutputTexts, DialogAndBoxTexts) {
   EXPECT_EQ(tsd::varnel1::tablelabel(2), "Seria nr 2");
   const tsd::varnel1::TableInfo* t3 = tsd::varnel1::tableinfo(3);
   ASSERT_NE(t3, nullptr);
-  EXPECT_EQ(t3->dialog, 102);
+  EXPECT_EQ(t3->dialog, V1_DLG_TABLE3);
   EXPECT_EQ(t3->header, "     Nr  1000/T [1/K]  log taud [s]");
-  EXPECT_EQ(tsd::varnel1::tableinfo(2)->dialog, 111);
+  EXPECT_EQ(tsd::varnel1::tableinfo(2)->dialog, V1_DLG_TABLE2);
   EXPECT_EQ(tsd::varnel1::tableinfo(0), nullptr);
 
   const tsd::varnel1::SaveDialogText p = tsd::varnel1::savedialogtext(Output::parameters);

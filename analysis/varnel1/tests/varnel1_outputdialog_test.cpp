@@ -26,13 +26,13 @@ TEST(Varnel1OutputDialog, RefusedInputShowsItsBoxesAndKeepsTheRange) {
     const char* modes;  // VARNEL1.PAR record 8 afterwards
   };
   const Case cases[] = {
-      {"Nout 801", "field 1052 \"801\"\n", {"Wartość Nwyj > od 800"}, "  1  1"},
-      {"blank Nout", "field 1052 \"\"\n", {"Błąd odczytu wartości Nwyj", "Wartość Nwyj < od 2"}, "  1  1"},
-      {"Tmin equal to T0", "field 1005 \"200\"\n", {"Wartość Tmin <= od wartości T0"}, "  1  1"},
-      {"Tmin equal to Tmax", "field 1005 \"310\"\n", {"Wartość Tmin >= od wartości Tmax"}, "  1  1"},
-      {"letters as 1000/Tmin", "button 1002\nfield 1006 \"a1\"\n", {"Błąd odczytu wartości 1000/Tmin"}, "  2  1"},
-      {"1000/Tmax of zero", "button 1004\nfield 1008 \"0\"\n", {"Błąd odczytu wartości 1000/Tmax"}, "  1  2"},
-      {"blank Tmax and Nout 1", "field 1007 \"\"\nfield 1052 \"1\"\n",
+      {"Nout 801", "field V1_OUTPUT_NOUT \"801\"\n", {"Wartość Nwyj > od 800"}, "  1  1"},
+      {"blank Nout", "field V1_OUTPUT_NOUT \"\"\n", {"Błąd odczytu wartości Nwyj", "Wartość Nwyj < od 2"}, "  1  1"},
+      {"Tmin equal to T0", "field V1_OUTPUT_TMIN \"200\"\n", {"Wartość Tmin <= od wartości T0"}, "  1  1"},
+      {"Tmin equal to Tmax", "field V1_OUTPUT_TMIN \"310\"\n", {"Wartość Tmin >= od wartości Tmax"}, "  1  1"},
+      {"letters as 1000/Tmin", "button V1_OUTPUT_TMIN_INV\nfield V1_OUTPUT_INVTMIN \"a1\"\n", {"Błąd odczytu wartości 1000/Tmin"}, "  2  1"},
+      {"1000/Tmax of zero", "button V1_OUTPUT_TMAX_INV\nfield V1_OUTPUT_INVTMAX \"0\"\n", {"Błąd odczytu wartości 1000/Tmax"}, "  1  2"},
+      {"blank Tmax and Nout 1", "field V1_OUTPUT_TMAX \"\"\nfield V1_OUTPUT_NOUT \"1\"\n",
        {"Błąd odczytu wartości Tmax", "Wartość Nwyj < od 2"}, "  1  1"},
   };
   for (const Case& c : cases) {
@@ -40,7 +40,7 @@ TEST(Varnel1OutputDialog, RefusedInputShowsItsBoxesAndKeepsTheRange) {
     const DialogRun r = rundialog(varnel1folder(), V1_CM_OUTPUT_RANGE, kOutputTitle, std::string(c.actions) + "button 1\n",
                                   c.boxes.size());
     expectboxes(r, c.boxes);
-    expectfields(r.again, {{1005, "215.000"}, {1006, "4.65116"}, {1007, "310.000"}, {1008, "3.22581"}, {1052, "201"}});
+    expectfields(r.again, {{V1_OUTPUT_TMIN, "215.000"}, {V1_OUTPUT_INVTMIN, "4.65116"}, {V1_OUTPUT_TMAX, "310.000"}, {V1_OUTPUT_INVTMAX, "3.22581"}, {V1_OUTPUT_NOUT, "201"}});
     EXPECT_EQ(record(r.params, 8), c.modes) << r.params;
     EXPECT_EQ(record(r.params, 1), "  201  1  0  1") << r.params;
   }
@@ -49,9 +49,9 @@ TEST(Varnel1OutputDialog, RefusedInputShowsItsBoxesAndKeepsTheRange) {
 TEST(Varnel1OutputDialog, AcceptedRangeAndCountAreShownAgainAndSaved) {
   // Tmin as 1000/Tmin = 4.5, Tmax 300 K, the largest point count.
   const DialogRun r = rundialog(varnel1folder(), V1_CM_OUTPUT_RANGE, kOutputTitle,
-                                "button 1002\nfield 1006 \"4.5\"\nfield 1007 \"300\"\nfield 1052 \"800\"\nbutton 1\n", 0);
+                                "button V1_OUTPUT_TMIN_INV\nfield V1_OUTPUT_INVTMIN \"4.5\"\nfield V1_OUTPUT_TMAX \"300\"\nfield V1_OUTPUT_NOUT \"800\"\nbutton 1\n", 0);
   expectboxes(r, {});
-  expectfields(r.again, {{1005, "222.222"}, {1006, "4.50000"}, {1007, "300.000"}, {1008, "3.33333"}, {1052, "800"}});
+  expectfields(r.again, {{V1_OUTPUT_TMIN, "222.222"}, {V1_OUTPUT_INVTMIN, "4.50000"}, {V1_OUTPUT_TMAX, "300.000"}, {V1_OUTPUT_INVTMAX, "3.33333"}, {V1_OUTPUT_NOUT, "800"}});
   EXPECT_EQ(record(r.params, 1), "  800  1  0  1") << r.params;
   EXPECT_EQ(record(r.params, 8), "  2  1") << r.params;
 }
@@ -68,7 +68,7 @@ TEST(Varnel1SeriesDialog, AllSeriesHiddenLeaveGraphOneWithoutCurves) {
   const std::string hidden = dir + "/graph1_hidden.png";
   // All three check boxes cleared, tables for series 3.
   const std::string script = loadsample(dir) + "screenshot \"" + shown + "\"\n" +
-                             "menu V1_CM_SERIES\nbutton 1044\nbutton 1071\nbutton 1046\nbutton 1050\nbutton 1\n" +
+                             "menu V1_CM_SERIES\nbutton V1_SERIES_PLOT1\nbutton V1_SERIES_PLOT2\nbutton V1_SERIES_PLOT3\nbutton V1_SERIES_TABLE3\nbutton 1\n" +
                              "screenshot \"" + hidden + "\"\nmenu V1_CM_SERIES\nkey Escape\n" +
                              "menu V1_CM_SAVE_PARAMFILE\nmsgbox OK\nmenu V1_CM_END\n";
   testkit::ProgramRun run = runin("varnel1", dir, script);

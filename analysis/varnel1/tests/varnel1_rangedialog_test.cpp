@@ -20,8 +20,16 @@ const char kRangeTitle[] = "Zakres aproksymacji";
 
 // Fields of dialog 104 per series: Tmin, Tmax, Tini, Tlim in K, then the
 // same as 1000/T.
-constexpr int kKelvinFields[3][4] = {{1035, 1028, 1090, 1032}, {1043, 1045, 1091, 1047}, {1044, 1046, 1092, 1048}};
-constexpr int kInverseFields[3][4] = {{1025, 1030, 1096, 1033}, {1049, 1051, 1097, 1053}, {1050, 1052, 1098, 1054}};
+constexpr int kKelvinFields[3][4] = {
+    {V1_RANGE1_TMIN, V1_RANGE1_TMAX, V1_RANGE1_TINI, V1_RANGE1_TLIM},
+    {V1_RANGE2_TMIN, V1_RANGE2_TMAX, V1_RANGE2_TINI, V1_RANGE2_TLIM},
+    {V1_RANGE3_TMIN, V1_RANGE3_TMAX, V1_RANGE3_TINI, V1_RANGE3_TLIM},
+};
+constexpr int kInverseFields[3][4] = {
+    {V1_RANGE1_INVTMIN, V1_RANGE1_INVTMAX, V1_RANGE1_INVTINI, V1_RANGE1_INVTLIM},
+    {V1_RANGE2_INVTMIN, V1_RANGE2_INVTMAX, V1_RANGE2_INVTINI, V1_RANGE2_INVTLIM},
+    {V1_RANGE3_INVTMIN, V1_RANGE3_INVTMAX, V1_RANGE3_INVTINI, V1_RANGE3_INVTLIM},
+};
 
 // The shown limits of the sample data in every series.
 void expectsamplelimits(const std::string& line) {
@@ -46,21 +54,24 @@ TEST(Varnel1RangeDialog, RefusedInputShowsItsBoxesAndKeepsTheLimitsButTheModes) 
     const char* modes;                // that record after the run
   };
   const Case cases[] = {
-      {"Tmin equal to Tmax, series 2", "field 1045 \"300\"\nfield 1043 \"300\"\n",
+      {"Tmin equal to Tmax, series 2", "field V1_RANGE2_TMAX \"300\"\nfield V1_RANGE2_TMIN \"300\"\n",
        {"Seria nr 2  Wartość Tmin >= od wartości Tmax"}, 3, "  1  1  1  1"},
-      {"blank Tmin, series 1", "field 1035 \"\"\n", {"Seria nr 1  Błąd odczytu wartości Tmin"}, 2,
+      {"blank Tmin, series 1", "field V1_RANGE1_TMIN \"\"\n", {"Seria nr 1  Błąd odczytu wartości Tmin"}, 2,
        "  1  1  1  1"},
-      {"letters as 1000/Tlim, series 3", "button 1042\nfield 1054 \"abc\"\n",
+      {"letters as 1000/Tlim, series 3", "button V1_RANGE3_TLIM_INV\nfield V1_RANGE3_INVTLIM \"abc\"\n",
        {"Seria nr 3  Błąd odczytu wartości 1000/Tlim"}, 4, "  1  1  1  2"},
-      {"1000/Tmax of zero, series 1", "button 1024\nfield 1030 \"0\"\n",
+      {"1000/Tmax of zero, series 1", "button V1_RANGE1_TMAX_INV\nfield V1_RANGE1_INVTMAX \"0\"\n",
        {"Seria nr 1  Błąd odczytu wartości 1000/Tmax"}, 2, "  1  2  1  1"},
+      {"Tmin of 0 K, series 1", "field V1_RANGE1_TMIN \"0\"\n", {"Seria nr 1  Wartość Tmin <= 0"}, 2, "  1  1  1  1"},
+      {"a negative 1000/Tini, series 2", "button V1_RANGE2_TINI_INV\nfield V1_RANGE2_INVTINI \"-4\"\n", {"Seria nr 2  Wartość Tini <= 0"}, 3,
+       "  1  1  2  1"},
       {"a read box, then the checks of a later series",
-       "field 1092 \"400\"\nbutton 1093\nfield 1096 \"x\"\n",
+       "field V1_RANGE3_TINI \"400\"\nbutton V1_RANGE1_TINI_INV\nfield V1_RANGE1_INVTINI \"x\"\n",
        {"Seria nr 1  Błąd odczytu wartości 1000/Tini", "Seria nr 3  Wartość Tini >= od wartości Tlim",
         "Seria nr 3  Wartość Tmax <= od wartości Tini"},
        2, "  1  1  2  1"},
       {"a valid series is refused with an invalid one",
-       "field 1045 \"290\"\nfield 1032 \"200\"\n",
+       "field V1_RANGE2_TMAX \"290\"\nfield V1_RANGE1_TLIM \"200\"\n",
        {"Seria nr 1  Wartość Tmin >= od wartości Tlim", "Seria nr 1  Wartość Tini >= od wartości Tlim"}, 3,
        "  1  1  1  1"},
   };
@@ -79,11 +90,11 @@ TEST(Varnel1RangeDialog, InverseInputAndEscapeCommitLikeOk) {
   // Series 2 Tmin as 1000/Tmin = 4.0, series 1 Tmax 300 K, closed with
   // Escape.
   const DialogRun r = rundialog(varnel1folder(), V1_CM_RANGES, kRangeTitle,
-                                "button 1037\nfield 1049 \"4.0\"\nfield 1028 \"300\"\nkey Escape\n", 0);
+                                "button V1_RANGE2_TMIN_INV\nfield V1_RANGE2_INVTMIN \"4.0\"\nfield V1_RANGE1_TMAX \"300\"\nkey Escape\n", 0);
   expectboxes(r, {});
   // The limits typed, and the untouched ones as they were.
-  expectfields(r.again, {{1043, "250.000"}, {1049, "4.00000"}, {1028, "300.000"}, {1030, "3.33333"},
-                         {1045, "310.000"}, {1035, "215.000"}});
+  expectfields(r.again, {{V1_RANGE2_TMIN, "250.000"}, {V1_RANGE2_INVTMIN, "4.00000"}, {V1_RANGE1_TMAX, "300.000"}, {V1_RANGE1_INVTMAX, "3.33333"},
+                         {V1_RANGE2_TMAX, "310.000"}, {V1_RANGE1_TMIN, "215.000"}});
   EXPECT_EQ(record(r.params, 3), "  2  1  1  1") << r.params;
 }
 
@@ -120,21 +131,21 @@ TEST(Varnel1RangeDialog, FieldsFilledWithAsterisksKeepTheirValuesWhenLeftAsTheyA
   const std::string report = "menu V1_CM_SAVE_PARAMETERS\nfile \"" + dir + "/r.txt\"\nmsgbox OK\n";
   const std::string script = "menu V1_CM_DATA\nfile \"" + dir + "/cold.dat\"\n" + report +
                              "menu V1_CM_RANGES\nbutton 1\nmenu V1_CM_OUTPUT_RANGE\nbutton 1\n" + report +
-                             "menu V1_CM_RANGES\nfield 1025 \"12.5\"\nbutton 1\n"
+                             "menu V1_CM_RANGES\nfield V1_RANGE1_INVTMIN \"12.5\"\nbutton 1\n"
                              "menu V1_CM_RANGES\nkey Escape\nmenu V1_CM_END\n";
   testkit::ProgramRun run = runin("varnel1", dir, script);
   EXPECT_EQ(run.exitcode, 0) << run.log;
   EXPECT_EQ(errorboxes(run.log), std::vector<std::string>{}) << run.log;
   const std::string first = dialogline(run.log, kRangeTitle, 1);
-  expectfields(first, {{1035, " 77.000"}, {1025, "*******"}, {1096, "*******"}, {1049, "*******"}});
-  EXPECT_EQ(controltext(dialogline(run.log, "Zakres obliczeń", 1), "EDIT", 1006), "*******");
+  expectfields(first, {{V1_RANGE1_TMIN, " 77.000"}, {V1_RANGE1_INVTMIN, "*******"}, {V1_RANGE1_INVTINI, "*******"}, {V1_RANGE2_INVTMIN, "*******"}});
+  EXPECT_EQ(controltext(dialogline(run.log, "Zakres obliczeń", 1), "EDIT", V1_OUTPUT_INVTMIN), "*******");
   // Both reports alike: no limit changed.
   const std::string reports = testkit::readfile(dir + "/r.txt");
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.substr(0, reports.size() / 2), reports.substr(reports.size() / 2)) << reports;
   EXPECT_NE(reports.find(" Wartość Tmin             =  77.000 K"), std::string::npos) << reports;
   // Typed: series 1 Tmin is 1000/12.5 = 80 K, shown again as asterisks.
-  expectfields(dialogline(run.log, kRangeTitle, 3), {{1035, " 80.000"}, {1025, "*******"}, {1043, " 77.000"}});
+  expectfields(dialogline(run.log, kRangeTitle, 3), {{V1_RANGE1_TMIN, " 80.000"}, {V1_RANGE1_INVTMIN, "*******"}, {V1_RANGE2_TMIN, " 77.000"}});
 }
 
 TEST(Varnel1MethodDialog, AcceptedUnchangedStillRecomputesEverySeries) {
@@ -142,9 +153,9 @@ TEST(Varnel1MethodDialog, AcceptedUnchangedStillRecomputesEverySeries) {
   // A fit window of series 1 holding one point only (215.00 K): every
   // computation of the series shows its box.
   const std::string failed = "Seria nr 1  Liczba punktów aproksymacji < 2";
-  const std::string script = loadsample(dir) + "menu V1_CM_RANGES\nfield 1028 \"215.1\"\nbutton 1\nmsgbox OK\n" +
+  const std::string script = loadsample(dir) + "menu V1_CM_RANGES\nfield V1_RANGE1_TMAX \"215.1\"\nbutton 1\nmsgbox OK\n" +
                              "menu V1_CM_METHODS\nkey Enter\nmsgbox OK\n" +
-                             "menu V1_CM_METHODS\nbutton 1029\nbutton 1035\nbutton 1\nmsgbox OK\n" +
+                             "menu V1_CM_METHODS\nbutton V1_METHOD2_INT3\nbutton V1_METHOD3_P0_3\nbutton 1\nmsgbox OK\n" +
                              "menu V1_CM_SAVE_PARAMFILE\nmsgbox OK\nmenu V1_CM_END\n";
   testkit::ProgramRun run = runin("varnel1", dir, script);
   EXPECT_EQ(run.exitcode, 0) << run.log;

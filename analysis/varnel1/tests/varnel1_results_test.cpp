@@ -44,7 +44,7 @@ TEST(Varnel1Results, ResultsDialogAndResultsReportShowTheAnalysis) {
   ASSERT_NO_FATAL_FAILURE(expectedanalysis(dir, dir + "/sample.dat", state));
   const std::string shown = dialogline(run.log, "Wyniki obliczeń", 0);
   ASSERT_FALSE(shown.empty()) << run.log;
-  const int groups[] = {1009, 1024, 1015};
+  const int groups[] = {V1_RESULT1_GROUP, V1_RESULT2_GROUP, V1_RESULT3_GROUP};
   for (int s = 1; s <= 3; ++s) {
     EXPECT_NE(shown.find(fieldentry("BUTTON", groups[s - 1], "Seria nr " + std::to_string(s))),
               std::string::npos)

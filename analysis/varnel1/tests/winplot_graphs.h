@@ -7,7 +7,7 @@
 #include <span>
 
 #include "analysis/varnel1/varnel1_state.h"
-#include "analysis/varnel1/varnel1_graphs.h"
+#include "analysis/varnel1/varnel1_graph.h"
 #include "analysis/varnel1/varnel1_series.h"
 #include "analysis/varnel1/tests/synthetic_curve.h"
 

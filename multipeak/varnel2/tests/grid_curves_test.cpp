@@ -15,7 +15,7 @@ namespace {
 using namespace test;
 
 constexpr char kFit[] = "menu V2_CM_FIT\n";
-constexpr char kGrid101[] = "menu V2_CM_DISPLAY_RANGE\nfield 1052 \"101\"\nbutton 1\n";
+constexpr char kGrid101[] = "menu V2_CM_DISPLAY_RANGE\nfield V2_DISPLAY_NOUT \"101\"\nbutton 1\n";
 // Dialog 104 accepted unchanged: the graph goes back to the start values.
 constexpr char kFitRangeAgain[] = "menu V2_CM_FIT_RANGE\nbutton 1\n";
 
@@ -75,7 +75,7 @@ TEST(Varnel2GridCurves, ANewDataFileMovesTheKeptFitOntoItsGrid) {
   ASSERT_EQ(loaded.exitcode, 0) << describe(loaded);
   // The same fit of the sample on the same grid set by dialog 105.
   const auto typed = runin("varnel2", dir, std::string(kLoad) + kFit +
-                                  "menu V2_CM_DISPLAY_RANGE\nfield 1005 \"240\"\nfield 1007 \"310\"\nbutton 1\n" +
+                                  "menu V2_CM_DISPLAY_RANGE\nfield V2_DISPLAY_TMIN \"240\"\nfield V2_DISPLAY_TMAX \"310\"\nbutton 1\n" +
                                   "menu V2_CM_SAVE_TABLE2\nfile \"typed.txt\"\nmsgbox OK\n");
   ASSERT_EQ(typed.exitcode, 0) << describe(typed);
   const std::string t = testkit::readfile(dir + "/loaded.txt");
@@ -106,7 +106,7 @@ TEST(Varnel2GridCurves, TheSavedStartSumFollowsThePeaksAndTheGridOfANewDataFile)
     SCOPED_TRACE(c.name);
     std::filesystem::remove(dir + "/t2.txt");
     std::filesystem::remove(dir + "/t3.txt");
-    const auto r = runin("varnel2", dir, std::string(kLoad) + kFit + "menu V2_CM_PEAKS\nbutton 1016\nbutton 1\n" + c.load +
+    const auto r = runin("varnel2", dir, std::string(kLoad) + kFit + "menu V2_CM_PEAKS\nbutton V2_PEAK2_ON\nbutton 1\n" + c.load +
                                 "menu V2_CM_SAVE_TABLE2\nfile \"t2.txt\"\nmsgbox OK\n"
                                 "menu V2_CM_SAVE_TABLE3\nfile \"t3.txt\"\nmsgbox OK\n");
     ASSERT_EQ(r.exitcode, 0) << describe(r);

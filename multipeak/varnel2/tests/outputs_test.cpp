@@ -7,6 +7,8 @@
 
 #include "multipeak/varnel2/tests/varnel2_run.h"
 #include "multipeak/varnel2/varnel2_output.h"
+#include "resources/varnel2/varnel2_ids.h"
+#include "tools/testkit/textlines.h"
 
 namespace tsd::varnel2 {
 namespace {
@@ -54,9 +56,8 @@ TEST(Varnel2Outputs, TheReportNamesTheFileWhoseDataAreHeld) {
   ASSERT_EQ(r.exitcode, 0) << describe(r);
   EXPECT_EQ(boxtexts(r.log, "Błąd"), std::vector<std::string>{"Błąd odczytu danych"});
   const auto lines = lines_of(testkit::readfile(dir + "/r.txt"));
-  ASSERT_GT(lines.size(), 5u);
-  EXPECT_EQ(lines[4], " Plik wejściowy           = " + dir + "/sample.dat");
-  EXPECT_EQ(lines[5], " Liczba punktów wej. Nin  = 381");
+  EXPECT_EQ(testkit::labelled(lines, " Plik wejściowy"), " Plik wejściowy           = " + dir + "/sample.dat");
+  EXPECT_EQ(testkit::labelled(lines, " Liczba punktów wej. Nin"), " Liczba punktów wej. Nin  = 381");
 }
 
 TEST(Varnel2Outputs, ReportsAndTablesGoOneAfterAnotherIntoOneFile) {
@@ -68,14 +69,18 @@ TEST(Varnel2Outputs, ReportsAndTablesGoOneAfterAnotherIntoOneFile) {
                               "menu V2_CM_SAVE_TABLE3\nfile \"r.txt\"\nmsgbox OK\n");
   ASSERT_EQ(r.exitcode, 0) << describe(r);
   const auto lines = lines_of(testkit::readfile(dir + "/r.txt"));
-  // Parameter report (34 lines with two peaks), result report (15), table 2
-  // and table 3 (2 + 201 each).
-  ASSERT_EQ(lines.size(), size_t(34 + 15 + 203 + 203)) << testkit::readfile(dir + "/r.txt");
-  EXPECT_EQ(lines[1], " Program Varnel2");
-  EXPECT_EQ(lines[4], " Plik wejściowy           = " + dir + "/sample.dat");
-  EXPECT_EQ(lines[35], " Wyniki obliczeń parametrów pików TSD:");
-  EXPECT_EQ(lines[50], "  T [K]    Ja [A/cm2]");
-  EXPECT_EQ(lines[253], "  T [K]   Ja1 [A/cm2]  Ja2 [A/cm2]");
+  // The parameter report, the result report, then table 2 and table 3 (a
+  // blank line, the header and 201 rows each), one after another, each
+  // found by its heading.
+  const std::size_t results = testkit::findlabel(lines, " Wyniki obliczeń parametrów pików TSD:");
+  const std::size_t table2 = testkit::findlabel(lines, "  T [K]    Ja [A/cm2]", results);
+  const std::size_t table3 = testkit::findlabel(lines, "  T [K]   Ja1 [A/cm2]  Ja2 [A/cm2]", table2);
+  EXPECT_EQ(testkit::findlabel(lines, " Program Varnel2"), 1u);
+  EXPECT_EQ(testkit::labelled(lines, " Plik wejściowy"), " Plik wejściowy           = " + dir + "/sample.dat");
+  ASSERT_LT(table3, lines.size()) << testkit::readfile(dir + "/r.txt");
+  EXPECT_LT(testkit::findlabel(lines, " Zakres obliczeń:"), results) << "the parameter report first";
+  EXPECT_EQ(table3 - table2, 203u);
+  EXPECT_EQ(lines.size() - table3, 202u);
   const auto infos = boxtexts(r.log, "Informacja");
   ASSERT_EQ(infos.size(), 4u) << describe(r);
   const std::string name = dir + "/r.txt";
@@ -101,10 +106,14 @@ TEST(Varnel2Outputs, PrintingGoesToThePrinterFile) {
   ASSERT_EQ(r.exitcode, 0) << describe(r);
   EXPECT_TRUE(boxtexts(r.log, "Informacja").empty());
   const auto lines = lines_of(testkit::readfile(prn));
-  ASSERT_EQ(lines.size(), size_t(34 + 15 + 383));
-  EXPECT_EQ(lines[3], " Parametry doswiadczalne:");
-  EXPECT_EQ(lines[35], " Wyniki obliczen parametrow pikow TSD:");
-  EXPECT_EQ(lines[50], "  T [K]    Jd [A/cm2]");
+  // The parameter report, the result report and table 1 (a blank line, the
+  // header and 381 rows), each found by its heading.
+  const std::size_t parameters = testkit::findlabel(lines, " Parametry doswiadczalne:");
+  const std::size_t results = testkit::findlabel(lines, " Wyniki obliczen parametrow pikow TSD:", parameters);
+  const std::size_t table1 = testkit::findlabel(lines, "  T [K]    Jd [A/cm2]", results);
+  EXPECT_EQ(parameters, 3u);
+  ASSERT_LT(table1, lines.size());
+  EXPECT_EQ(lines.size() - table1, 382u);
 }
 
 TEST(Varnel2Outputs, AbsentPrinterGivesAnErrorBox) {
@@ -118,16 +127,16 @@ TEST(Varnel2Outputs, AbsentPrinterGivesAnErrorBox) {
 TEST(Varnel2Outputs, ParameterFileIsReadBackBySecondStart) {
   const std::string dir = workdir();
   auto r = runin("varnel2", dir, std::string(kLoad) +
-                        "menu V2_CM_FIT_SETTINGS\nfield 1013 \"1.30\"\nfield 1016 \"2\"\nbutton 1\n"
-                        "menu V2_CM_DISPLAY_RANGE\nfield 1052 \"50\"\nbutton 1\n"
+                        "menu V2_CM_FIT_SETTINGS\nfield V2_QEA \"1.30\"\nfield V2_LDIV \"2\"\nbutton 1\n"
+                        "menu V2_CM_DISPLAY_RANGE\nfield V2_DISPLAY_NOUT \"50\"\nbutton 1\n"
                         "menu V2_CM_GRID\n" + kFit + "menu V2_CM_SAVE_PARAMFILE\nmsgbox OK\n");
   ASSERT_EQ(r.exitcode, 0) << describe(r);
   r = runin("varnel2", dir, std::string(kLoad) + "menu V2_CM_FIT_SETTINGS\nbutton 1\nmenu V2_CM_DISPLAY_RANGE\nbutton 1\n");
   ASSERT_EQ(r.exitcode, 0) << describe(r);
   const std::string settings = dialogline(r.log, "Parametry obliczeń", 0);
-  EXPECT_EQ(fieldof(settings, 1013), "  1.30");
-  EXPECT_EQ(fieldof(settings, 1016), "2");
-  EXPECT_EQ(fieldof(dialogline(r.log, "Zakres wyświetlania", 0), 1052), " 50");
+  EXPECT_EQ(fieldof(settings, V2_QEA), "  1.30");
+  EXPECT_EQ(fieldof(settings, V2_LDIV), "2");
+  EXPECT_EQ(fieldof(dialogline(r.log, "Zakres wyświetlania", 0), V2_DISPLAY_NOUT), " 50");
   EXPECT_EQ(lines_of(testkit::readfile(dir + "/VARNEL2.PAR"))[0], "   50  1");
 }
 

@@ -32,8 +32,8 @@ TEST(Varnel2ParamReadback, ASavedParameterFileStartsTheNextRun) {
   const Case cases[] = {
       // Peak 3 took part in no fit: "Przepisanie parametrów" gives it 0, 0, 0.
       {"peak 3 switched on, then the fitted values copied", 0, "",
-       "menu V2_CM_PEAKS\nbutton 1019\nbutton 1\nmenu V2_CM_COPY_FITTED\n"},
-      {"Ea 0 typed for peak 1", 0, "", "menu V2_CM_PEAKS\nfield 1073 \"0\"\nbutton 1\n"},
+       "menu V2_CM_PEAKS\nbutton V2_PEAK3_ON\nbutton 1\nmenu V2_CM_COPY_FITTED\n"},
+      {"Ea 0 typed for peak 1", 0, "", "menu V2_CM_PEAKS\nfield V2_PEAK1_EA \"0\"\nbutton 1\n"},
       // Written as 1.000000E+00 by the rewrite.
       {"QJm just above 1", 6, "  1.200000E+00  1.050000E+00  1.0000001", ""},
       {"Del just below 1", 7, "  0.99999999  3", ""},

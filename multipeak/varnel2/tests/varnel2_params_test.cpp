@@ -51,17 +51,17 @@ TEST_F(Varnel2Params, ReadsEveryRecordAndKeepsTheStartDirectory) {
   const ParamsResult r = readparams(*s_);
   ASSERT_TRUE(r.ok()) << r.problem;
   EXPECT_EQ(s_->startdir, text::cp1250_from_utf8(dir_.string()));
-  EXPECT_EQ(s_->Nout, 201);
+  EXPECT_EQ(s_->display.Nout, 201);
   EXPECT_EQ(s_->gridflag, 0);
-  EXPECT_DOUBLE_EQ(s_->Ea[0], 0.66);
-  EXPECT_DOUBLE_EQ(s_->Tm[1], 290.0);
-  EXPECT_DOUBLE_EQ(s_->Jm[1], 2.3e-12);
-  EXPECT_EQ(s_->peakon[0], 1);
-  EXPECT_EQ(s_->peakon[2], 0);
-  EXPECT_EQ(s_->peakon[3], 2);  // taken as it is; only 1 enables
-  EXPECT_DOUBLE_EQ(s_->QTm, 1.05);
-  EXPECT_DOUBLE_EQ(s_->Del, 0.1);
-  EXPECT_EQ(s_->Ldiv, 3);
+  EXPECT_DOUBLE_EQ(s_->start.Ea[0], 0.66);
+  EXPECT_DOUBLE_EQ(s_->start.Tm[1], 290.0);
+  EXPECT_DOUBLE_EQ(s_->start.Jm[1], 2.3e-12);
+  EXPECT_EQ(s_->start.peakon[0], 1);
+  EXPECT_EQ(s_->start.peakon[2], 0);
+  EXPECT_EQ(s_->start.peakon[3], 2);  // taken as it is; only 1 enables
+  EXPECT_DOUBLE_EQ(s_->fitsettings.QTm, 1.05);
+  EXPECT_DOUBLE_EQ(s_->fitsettings.Del, 0.1);
+  EXPECT_EQ(s_->fitsettings.Ldiv, 3);
 }
 
 TEST_F(Varnel2Params, MissingFileIsReportedAsMissing) {
@@ -101,12 +101,12 @@ TEST_F(Varnel2Params, RefusesWhatTheProgramCannotWorkWith) {
     SCOPED_TRACE(std::string("line ") + std::to_string(c.line) + ": \"" + c.text + "\"");
     write_par(testkit::withline(kGood, c.line, c.text));
     State s;
-    s.Nout = 77;
+    s.display.Nout = 77;
     const ParamsResult r = readparams(s);
     EXPECT_EQ(r.status, c.status) << r.problem;
     EXPECT_EQ(r.record, c.record) << r.problem;
     EXPECT_FALSE(r.problem.empty());
-    EXPECT_EQ(s.Nout, 77) << "a refused file changed the state";
+    EXPECT_EQ(s.display.Nout, 77) << "a refused file changed the state";
     EXPECT_NE(paramsproblemtext(r).find("VARNEL2.PAR"), std::string::npos)
         << paramsproblemtext(r);
   }
@@ -143,16 +143,16 @@ TEST_F(Varnel2Params, DisabledPeakMayHoldZeroStartValues) {
   par.replace(par.find("  8.000000E-01  2.800000E+02"), 28, "  0.000000E+00  0.000000E+00");
   write_par(par);
   EXPECT_TRUE(readparams(*s_).ok());
-  EXPECT_EQ(s_->Ea[2], 0.0);
+  EXPECT_EQ(s_->start.Ea[2], 0.0);
 }
 
 TEST_F(Varnel2Params, RewriteUsesTheFormatsAndReadsBackInTheStartDirectory) {
   write_par(kGood);
   ASSERT_TRUE(readparams(*s_).ok());
-  s_->Nout = 800;
+  s_->display.Nout = 800;
   s_->gridflag = 5;
-  s_->Jm[3] = 1.234567e-13;
-  s_->Del = -0.5;
+  s_->start.Jm[3] = 1.234567e-13;
+  s_->fitsettings.Del = -0.5;
   // A file dialog may have moved the current directory meanwhile.
   fs::current_path(dir_ / "other");
   const ParamsResult w = writeparams(*s_);
@@ -168,10 +168,10 @@ TEST_F(Varnel2Params, RewriteUsesTheFormatsAndReadsBackInTheStartDirectory) {
             " -5.000000E-01  3\n");
   State back;
   ASSERT_TRUE(readparamsfrom((dir_ / "VARNEL2.PAR").string(), back).ok());
-  EXPECT_EQ(back.Nout, 800);
+  EXPECT_EQ(back.display.Nout, 800);
   EXPECT_EQ(back.gridflag, 5);
-  EXPECT_DOUBLE_EQ(back.Jm[3], 1.234567e-13);
-  EXPECT_DOUBLE_EQ(back.Del, -0.5);
+  EXPECT_DOUBLE_EQ(back.start.Jm[3], 1.234567e-13);
+  EXPECT_DOUBLE_EQ(back.fitsettings.Del, -0.5);
 }
 
 TEST_F(Varnel2Params, FailedRewriteKeepsTheOldFile) {
@@ -208,17 +208,17 @@ TEST_F(Varnel2Params, WhatStartUpTakesTheSaveWritesBack) {
     State next;
     const ParamsResult r = readparams(next);
     ASSERT_TRUE(r.ok()) << "saved:\n" << saved << r.problem;
-    EXPECT_EQ(next.Nout, first.Nout);
+    EXPECT_EQ(next.display.Nout, first.display.Nout);
     EXPECT_EQ(next.gridflag, first.gridflag);
-    EXPECT_EQ(next.Ldiv, first.Ldiv);
+    EXPECT_EQ(next.fitsettings.Ldiv, first.fitsettings.Ldiv);
     for (int k = 0; k < kMaxPeaks; ++k) {
-      EXPECT_EQ(next.peakon[k], first.peakon[k]);
-      EXPECT_TRUE(testkit::sameaswritten(next.Ea[k], first.Ea[k])) << next.Ea[k] << " " << first.Ea[k];
-      EXPECT_TRUE(testkit::sameaswritten(next.Tm[k], first.Tm[k])) << next.Tm[k] << " " << first.Tm[k];
-      EXPECT_TRUE(testkit::sameaswritten(next.Jm[k], first.Jm[k])) << next.Jm[k] << " " << first.Jm[k];
+      EXPECT_EQ(next.start.peakon[k], first.start.peakon[k]);
+      EXPECT_TRUE(testkit::sameaswritten(next.start.Ea[k], first.start.Ea[k])) << next.start.Ea[k] << " " << first.start.Ea[k];
+      EXPECT_TRUE(testkit::sameaswritten(next.start.Tm[k], first.start.Tm[k])) << next.start.Tm[k] << " " << first.start.Tm[k];
+      EXPECT_TRUE(testkit::sameaswritten(next.start.Jm[k], first.start.Jm[k])) << next.start.Jm[k] << " " << first.start.Jm[k];
     }
-    for (const auto& [a, b] : {std::pair{next.QEa, first.QEa}, std::pair{next.QTm, first.QTm},
-                               std::pair{next.QJm, first.QJm}, std::pair{next.Del, first.Del}}) {
+    for (const auto& [a, b] : {std::pair{next.fitsettings.QEa, first.fitsettings.QEa}, std::pair{next.fitsettings.QTm, first.fitsettings.QTm},
+                               std::pair{next.fitsettings.QJm, first.fitsettings.QJm}, std::pair{next.fitsettings.Del, first.fitsettings.Del}}) {
       EXPECT_TRUE(testkit::sameaswritten(a, b)) << a << " " << b;
     }
     ASSERT_TRUE(writeparams(next).ok());

@@ -25,14 +25,14 @@ std::unique_ptr<State> twopeaks(int on1, int on2, int on3, int on4) {
   auto s = std::make_unique<State>();
   const int on[4] = {on1, on2, on3, on4};
   for (int k = 0; k < 4; ++k) {
-    s->peakon[k] = on[k];
-    s->Jm[k] = (k + 1) * 1e-12;
-    s->Tm[k] = 250.0 + 10.0 * k;
-    s->Ea[k] = 0.6 + 0.1 * k;
+    s->start.peakon[k] = on[k];
+    s->start.Jm[k] = (k + 1) * 1e-12;
+    s->start.Tm[k] = 250.0 + 10.0 * k;
+    s->start.Ea[k] = 0.6 + 0.1 * k;
   }
-  s->QJm = 2.0;
-  s->QTm = 1.1;
-  s->QEa = 1.5;
+  s->fitsettings.QJm = 2.0;
+  s->fitsettings.QTm = 1.1;
+  s->fitsettings.QEa = 1.5;
   return s;
 }
 
@@ -73,7 +73,7 @@ TEST(Varnel2Vector, ReboundCentresTheBoxOnTheCurrentVector) {
   auto s = twopeaks(1, 0, 0, 0);
   buildvector(*s);
   fitvector.a[1] = 300.0;  // as after a copy of fitted values into the vector
-  s->QTm = 1.2;
+  s->fitsettings.QTm = 1.2;
   rebound(*s);
   EXPECT_DOUBLE_EQ(fitvector.bounds.lower[1], 300.0 / 1.2);
   EXPECT_DOUBLE_EQ(fitvector.bounds.upper[1], 300.0 * 1.2);
@@ -94,8 +94,8 @@ TEST(Varnel2Range, FitIndicesCoverThePointsWithinTheRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.tfmin) + " .. " + std::to_string(c.tfmax));
-    s.tfmin = c.tfmin;
-    s.tfmax = c.tfmax;
+    s.fitrange.tfmin = c.tfmin;
+    s.fitrange.tfmax = c.tfmax;
     fitindexrange(s);
     EXPECT_EQ(numbers.n1, c.n1);
     EXPECT_EQ(numbers.n2, c.n2);
@@ -106,9 +106,9 @@ TEST(Varnel2Curves, GridAndStartCurvesOfTheEnabledPeaks) {
   auto s = twopeaks(1, 0, 1, 0);
   var.T0 = 200.0;
   var.b = 0.1;
-  s->tdmin = 220.0;
-  s->tdmax = 320.0;
-  s->Nout = 5;
+  s->display.tdmin = 220.0;
+  s->display.tdmax = 320.0;
+  s->display.Nout = 5;
   buildgrid(*s);
   s->curves.col[2][0] = 7.0;  // a disabled peak's column keeps what it held
   buildvector(*s);
@@ -139,7 +139,7 @@ class Varnel2Load : public ::testing::Test {
 
 TEST_F(Varnel2Load, GoodFileResetsRangesGridAndCurves) {
   auto s = twopeaks(1, 1, 0, 0);
-  s->Nout = 3;
+  s->display.Nout = 3;
   s->fitted = 1;
   buildvector(*s);
   const std::string f = write("a.dat", "4 0.1 200.0 0.5\n220 1e-12\n230 2e-12\n240 3e-12\n250 1e-12\n");
@@ -150,8 +150,8 @@ TEST_F(Varnel2Load, GoodFileResetsRangesGridAndCurves) {
   EXPECT_DOUBLE_EQ(arrays.J[1], 4e-12);  // current over area
   EXPECT_EQ(numbers.n1, 1);
   EXPECT_EQ(numbers.n2, 4);
-  EXPECT_EQ(s->tdmin, 220.0);
-  EXPECT_EQ(s->tfmax, 250.0);
+  EXPECT_EQ(s->display.tdmin, 220.0);
+  EXPECT_EQ(s->fitrange.tfmax, 250.0);
   EXPECT_EQ(s->curves.col[0][1], 235.0);
   EXPECT_EQ(s->loaded, 1);
   EXPECT_EQ(s->fitted, 0);
@@ -160,7 +160,7 @@ TEST_F(Varnel2Load, GoodFileResetsRangesGridAndCurves) {
 
 TEST_F(Varnel2Load, RefusedFileChangesNothing) {
   auto s = twopeaks(1, 0, 0, 0);
-  s->Nout = 3;
+  s->display.Nout = 3;
   buildvector(*s);
   ASSERT_EQ(loaddata(*s, write("a.dat", "3 0.1 200.0 1.0\n220 1e-12\n230 2e-12\n240 3e-12\n")),
             DataFileStatus::ok);
@@ -176,7 +176,7 @@ TEST_F(Varnel2Load, RefusedFileChangesNothing) {
     EXPECT_EQ(arrays.T[0], 220.0);
     EXPECT_EQ(var.T0, 200.0);
     EXPECT_EQ(var.b, 0.1);
-    EXPECT_EQ(s->tdmax, 240.0);
+    EXPECT_EQ(s->display.tdmax, 240.0);
   }
   EXPECT_EQ(loaddata(*s, (dir_ / "none.dat").string()), DataFileStatus::cannot_open);
   EXPECT_EQ(s->Nin, 3);

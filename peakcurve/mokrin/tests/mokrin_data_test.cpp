@@ -22,7 +22,7 @@ class MokrinData : public ::testing::Test {
     s_.variant = Variant::mokrin1;
     s_.peak.Tmin = 215.0;
     s_.peak.Tmax = 310.0;
-    var = VarRecord{300.0, 1.0};
+    var = VarRecord{.T0 = 300.0, .b = 1.0};
   }
   std::string file(const std::string& name, const std::string& content) {
     const std::string path = (dir_ / name).string();

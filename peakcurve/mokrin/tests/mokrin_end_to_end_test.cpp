@@ -84,6 +84,52 @@ TEST(MokrinRun, UnusableParameterFile) {
   }
 }
 
+// A parameter file whose values the dialog would take one by one, but
+// whose curve is not finite (an older program saved such sets): the
+// program starts with the values its dialog's template shows, says so, and
+// leaves the file as it is.
+TEST(MokrinRun, ParameterFileWithoutAFiniteCurveStartsWithDefaults) {
+  const struct {
+    const char* program;
+    const char* content;
+  } cases[] = {
+      {"mokrin2", "0.05 200 50 265 4e-12\n215 310 191\n"},
+      {"mokrin1", "0.05 -10 0.7 8.4e-12 1.8e-9\n215 310 191\n"},
+      {"mokrin1", "0.05 200 0.7 8.4e-12 1.8e-9\n-5 310 191\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + ": " + c.content);
+    ProgramSetup p = prepare("nocurve", c.program, false);
+    const std::string par = p.workdir + "/" + parfile(c.program);
+    writefile(par, c.content);
+    const std::string table = p.workdir + "/t.dat";
+    p.script = "msgbox OK\nmenu MK_CM_PARAMETERS\nbutton 1\nmenu MK_CM_SAVE_TABLE1\nfile \"" + table +
+               "\"\nmsgbox OK\nmenu MK_CM_END\n";
+    const ProgramRun run = testkit::runprogram(p);
+    EXPECT_EQ(run.exitcode, 0) << run.log;
+    const std::vector<std::string> shown = boxes(run);
+    ASSERT_EQ(shown.size(), 2u) << run.log;
+    // The log shows the box's line break as a blank.
+    EXPECT_EQ(shown[0], "Błąd: Przyjęto parametry domyślne " + par +
+                            ": wartości krzywej piku nie są liczbami skończonymi");
+    const std::string dlg = dialogline(run.log, "Parametry");
+    const std::pair<int, const char*> fields[] = {{MK_B, " 5.0000E-02"}, {MK_T0, " 300.000"}, {MK_EA, " 0.500000"},
+                                                  {MK_TMIN, " 310.000"}, {MK_TMAX, " 500.000"}, {MK_NOUT, " 200"}};
+    for (const auto& [id, text] : fields) {
+      const std::string field = "EDIT " + std::to_string(id) + " \"" + text + "\"";
+      EXPECT_NE(dlg.find(field), std::string::npos) << field << "\n" << dlg;
+    }
+    // Accepted unchanged, the defaults give a curve of numbers.
+    EXPECT_EQ(shown[1], "Informacja: Tabela zapisana w pliku " + table);
+    const std::string text = readfile(table);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 200) << text.substr(0, 300);
+    EXPECT_EQ(text.find("NaN"), std::string::npos) << text.substr(0, 300);
+    EXPECT_EQ(text.find("Infinity"), std::string::npos) << text.substr(0, 300);
+    EXPECT_EQ(run.output.find("DEM1"), std::string::npos) << run.output.substr(0, 300);
+    EXPECT_EQ(readfile(par), c.content) << "the file is left as it was";
+  }
+}
+
 // The model curves exist from the start: table 1 saved twice into one file
 // holds two headings and two copies of the 191 rows; each save is
 // confirmed (the box shows the text without the blanks that pad the name).
@@ -122,22 +168,27 @@ TEST(MokrinRun, ParameterDialogRefusals) {
     std::string close = "button 1\n";  // how the dialog is left
   };
   const std::vector<Case> cases = {
-      {"mokrin1", "field 1049 \"0\"\n",
+      {"mokrin1", "field MK_NOUT \"0\"\n",
        {"Błąd: Błąd odczytu wartości Nout", "Błąd: Wartość Nout < od 2"}},
-      {"mokrin1", "field 1049 \"801\"\n", {"Błąd: Wartość Nout > od 800"}},
-      {"mokrin2", "field 1048 \"310\"\n", {"Błąd: Wartość Tmin >= od wartości Tmax"}},
-      {"mokrin2", "field 1048 \"199\"\n", {"Błąd: Wartość Tmin < od wartości T0"}},
-      {"mokrin2", "field 1017 \"x\"\nfield 1016 \"\"\n",
+      {"mokrin1", "field MK_NOUT \"801\"\n", {"Błąd: Wartość Nout > od 800"}},
+      {"mokrin2", "field MK_TMIN \"310\"\n", {"Błąd: Wartość Tmin >= od wartości Tmax"}},
+      {"mokrin2", "field MK_TMIN \"199\"\n", {"Błąd: Wartość Tmin < od wartości T0"}},
+      {"mokrin2", "field MK_TM \"x\"\nfield MK_JM \"\"\n",
        {"Błąd: Błąd odczytu wartości Tm", "Błąd: Błąd odczytu wartości Jm"}},
-      {"mokrin1", "field 1012 \"1e\"\nfield 1048 \"500\"\n",
+      {"mokrin1", "field MK_TAU0 \"1e\"\nfield MK_TMIN \"500\"\n",
        {"Błąd: Błąd odczytu wartości tau0", "Błąd: Wartość Tmin >= od wartości Tmax"}},
-      {"mokrin2", "field 1049 \"1\"\n", {"Błąd: Wartość Nout < od 2"}, "key Escape\n"},
+      {"mokrin2", "field MK_NOUT \"1\"\n", {"Błąd: Wartość Nout < od 2"}, "key Escape\n"},
       // Values for which the model has no finite curve.
-      {"mokrin1", "field 1011 \"0\"\n", {"Błąd: Wartość Ea <= 0"}},
-      {"mokrin1", "field 1002 \"-0.05\"\nfield 1012 \"-8.4E-12\"\n",
+      {"mokrin1", "field MK_EA \"0\"\n", {"Błąd: Wartość Ea <= 0"}},
+      {"mokrin1", "field MK_B \"-0.05\"\nfield MK_TAU0 \"-8.4E-12\"\n",
        {"Błąd: Wartość b <= 0", "Błąd: Wartość tau0 <= 0"}},
-      {"mokrin2", "field 1011 \"-0.7\"\nfield 1017 \"-265\"\n",
+      {"mokrin2", "field MK_EA \"-0.7\"\nfield MK_TM \"-265\"\n",
        {"Błąd: Wartość Ea <= 0", "Błąd: Wartość Tm <= 0"}},
+      {"mokrin1", "field MK_T0 \"-10\"\n", {"Błąd: Wartość T0 <= 0"}},
+      // Values each taken alone, whose curve is not finite together: tau0
+      // derived from them is 0.
+      {"mokrin2", "field MK_EA \"50\"\n", {"Błąd: Wartości krzywej piku nie są liczbami skończonymi"}},
+      {"mokrin2", "field MK_TM \"1e-30\"\n", {"Błąd: Wartości krzywej piku nie są liczbami skończonymi"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + ": " + c.typing);
@@ -162,7 +213,7 @@ TEST(MokrinRun, ParameterDialogRefusals) {
 TEST(MokrinRun, AcceptedInputRecomputes) {
   ProgramSetup p = prepare("accepted", "mokrin2");
   const std::string out = p.workdir + "/t.dat";
-  p.script = "menu MK_CM_PARAMETERS\nfield 1049 \"2\"\nfield 1017 \"270\"\nbutton 1\nmenu MK_CM_SAVE_TABLE1\nfile \"" +
+  p.script = "menu MK_CM_PARAMETERS\nfield MK_NOUT \"2\"\nfield MK_TM \"270\"\nbutton 1\nmenu MK_CM_SAVE_TABLE1\nfile \"" +
              out + "\"\nmsgbox OK\nmenu MK_CM_PARAMETERS\nbutton 1\nmenu MK_CM_END\n";
   const ProgramRun run = testkit::runprogram(p);
   EXPECT_EQ(run.exitcode, 0) << run.log;
@@ -173,8 +224,8 @@ TEST(MokrinRun, AcceptedInputRecomputes) {
   const std::size_t second = run.log.rfind("dialog shown: \"Parametry\"");
   ASSERT_NE(second, std::string::npos);
   const std::string line = run.log.substr(second, run.log.find('\n', second) - second);
-  EXPECT_NE(line.find("EDIT 1017 \" 270.000\""), std::string::npos) << line;
-  EXPECT_EQ(line.find("EDIT 1012 \" 8.4090E-12\""), std::string::npos) << line;
+  EXPECT_NE(line.find("EDIT " + std::to_string(MK_TM) + " \" 270.000\""), std::string::npos) << line;
+  EXPECT_EQ(line.find("EDIT " + std::to_string(MK_TAU0) + " \" 8.4090E-12\""), std::string::npos) << line;
 }
 
 // The overlay: loaded from the sample, shown on both plots, removed again;
@@ -212,7 +263,7 @@ TEST(MokrinRun, OverlayLoadedAndRemoved) {
     EXPECT_EQ(boxes(run), std::vector<std::string>{"Błąd: Nie wczytano danych"});
     // The load put the file's b and T0 into dialog 101.
     const std::string dlg = dialogline(run.log, "Parametry");
-    EXPECT_NE(dlg.find("EDIT 1002 \" 5.0000E-02\""), std::string::npos) << dlg;
+    EXPECT_NE(dlg.find("EDIT " + std::to_string(MK_B) + " \" 5.0000E-02\""), std::string::npos) << dlg;
     const std::string t2 = dialogline(run.log, "Tabela 2");
     EXPECT_NE(t2.find("   1   215.000   8.65192E-15   2.77437E-09"), std::string::npos) << t2.substr(0, 300);
     const std::string t1 = dialogline(run.log, "Tabela 1");
@@ -237,8 +288,8 @@ TEST(MokrinRun, ParameterFileRewrittenAndReadBack) {
   run = testkit::runprogram(p);
   EXPECT_EQ(run.exitcode, 0) << run.log;
   const std::string dlg = dialogline(run.log, "Parametry");
-  EXPECT_NE(dlg.find("EDIT 1002 \" 1.0000E-01\""), std::string::npos) << dlg;
-  EXPECT_NE(dlg.find("EDIT 1010 \" 210.000\""), std::string::npos) << dlg;
+  EXPECT_NE(dlg.find("EDIT " + std::to_string(MK_B) + " \" 1.0000E-01\""), std::string::npos) << dlg;
+  EXPECT_NE(dlg.find("EDIT " + std::to_string(MK_T0) + " \" 210.000\""), std::string::npos) << dlg;
 }
 
 // Printing goes to the file TSD_PRN_FILE names: the report with plain
@@ -314,7 +365,7 @@ TEST(MokrinRun, UnusableDataFiles) {
 // then saves starts the next run.
 TEST(MokrinRun, ASavedParameterFileStartsTheNextRun) {
   ProgramSetup p = prepare("p00", "mokrin1");
-  p.script = "menu MK_CM_PARAMETERS\nfield 1013 \"0\"\nbutton 1\nmenu MK_CM_SAVE_PARAMFILE\nmsgbox OK\nmenu MK_CM_END\n";
+  p.script = "menu MK_CM_PARAMETERS\nfield MK_P0 \"0\"\nbutton 1\nmenu MK_CM_SAVE_PARAMFILE\nmsgbox OK\nmenu MK_CM_END\n";
   ProgramRun run = testkit::runprogram(p);
   EXPECT_EQ(run.exitcode, 0) << run.log;
   ASSERT_EQ(boxes(run), std::vector<std::string>{"Informacja: Parametry zapisane w pliku MOKRIN1.PAR"});

@@ -10,7 +10,9 @@
 
 #include "analysis/var.h"
 #include "peakcurve/mokrin/tests/mokrin_sample.h"
+#include "resources/mokrin/mokrin_ids.h"
 #include "text/cp1250.h"
+#include "tools/testkit/textlines.h"
 
 namespace tsd::mokrin {
 namespace {
@@ -24,7 +26,7 @@ State sample(Variant v) {
   return s;
 }
 
-using test::utf8;
+using test::utf8texts;
 
 TEST(MokrinTables, ScreenTextOfTwoRows) {
   State s = sample(Variant::mokrin1);
@@ -37,7 +39,7 @@ TEST(MokrinTables, ScreenTextOfTwoRows) {
   s.data.N = 0;
   EXPECT_EQ(tabletext(s, kTable2), "") << "no rows, no text";
   EXPECT_EQ(tabledialog(kTable1).dialog, 102);
-  EXPECT_EQ(tabledialog(kTable2).field, 1031);
+  EXPECT_EQ(tabledialog(kTable2).field, MK_TABLE2_ROWS);
 }
 
 // File rows have no index column: T in 8 characters, J and P in 13 each.
@@ -89,7 +91,7 @@ TEST(MokrinReport, Mokrin2WithDataSaved) {
       " Maksymalna wartość T       = 310.000 K",
       " Liczba punktów wyj. Nout   =   2",
   };
-  EXPECT_EQ(utf8(outputlines(s, Output::report, OutputVariant::file)), want);
+  EXPECT_EQ(utf8texts(outputlines(s, Output::report, OutputVariant::file)), want);
 }
 
 // mokrin1 without data, printed: no input file, Nin, S, Tm or Jm lines,
@@ -117,7 +119,7 @@ TEST(MokrinReport, Mokrin1WithoutDataPrinted) {
   EXPECT_EQ(outputlines(s, Output::report, OutputVariant::printer), want);
   State s2 = sample(Variant::mokrin2);
   const std::vector<std::string> printed = outputlines(s2, Output::report, OutputVariant::printer);
-  EXPECT_EQ(printed[10], " Maks. gestosc pradu TSD Jm = 4.00000E-12 A/cm2")
+  EXPECT_EQ(testkit::labelled(printed, " Maks. gestosc pradu TSD"), " Maks. gestosc pradu TSD Jm = 4.00000E-12 A/cm2")
       << "the printed Jm line differs beyond its letters";
 }
 

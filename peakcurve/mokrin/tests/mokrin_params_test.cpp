@@ -130,7 +130,7 @@ TEST_F(MokrinParams, RefusedFiles) {
     SCOPED_TRACE(c.content);
     State s = state(c.v);
     write(std::string(variantinfo(c.v).paramfile), c.content);
-    var = VarRecord{1.0, 2.0};
+    var = VarRecord{.T0 = 1.0, .b = 2.0};
     const ParamsResult r = readparams(s);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(text::utf8_from_cp1250(r.problem), c.problem);

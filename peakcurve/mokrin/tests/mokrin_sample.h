@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "analysis/var.h"
-#include "text/cp1250.h"
 #include "peakcurve/mokrin/mokrin_state.h"
+#include "text/cp1250.h"
+#include "tools/testkit/textlines.h"
 
 namespace tsd::mokrin::test {
 
 inline State examplestate(Variant v, int nout) {
   State s;
   s.variant = v;
-  var = VarRecord{200.0, 0.05};
+  var = VarRecord{.T0 = 200.0, .b = 0.05};
   s.peak.Ea = 0.7;
   s.peak.Tm = 265.0;
   s.peak.Jm = 4.0e-12;
@@ -31,10 +32,6 @@ inline State examplestate(Variant v, int nout) {
 }
 
 // Code page 1250 texts as UTF-8, for readable expectations.
-inline std::vector<std::string> utf8(const std::vector<std::string>& v) {
-  std::vector<std::string> r;
-  for (const std::string& s : v) r.push_back(text::utf8_from_cp1250(s));
-  return r;
-}
+using testkit::utf8texts;
 
 }  // namespace tsd::mokrin::test

@@ -39,6 +39,10 @@ struct Headless {
   std::FILE* log = nullptr;
   bool own_log = false;
   std::string clipboard;  // the virtual desktop's own clipboard
+  // The work area the desktop leaves to windows (TSD_WORKAREA or the
+  // script's workarea; else the whole screen).
+  bool work_area_given = false;
+  RECT work_area;
 };
 
 Headless* self_of(void* p) { return static_cast<Headless*>(p); }
@@ -91,6 +95,17 @@ void perform_next(Headless* h, const DesktopHooks& hooks) {
       write_log_utf8(h, "script line " + std::to_string(a.line) + ": screenshot failed: " + why);
       std::exit(4);
     }
+  }
+  if (out.screen_width > 0 || out.work_area_given) {
+    if (out.screen_width > 0) {
+      h->screen.width = out.screen_width;
+      h->screen.height = out.screen_height;
+    }
+    h->work_area_given = out.work_area_given;
+    h->work_area = out.work_area;
+    InputEvent e;
+    e.kind = InputKind::screen_changed;
+    hooks.deliver(e);
   }
   if (out.wait_ms > 0) {
     h->idling = true;
@@ -156,6 +171,13 @@ bool headless_backend_create(DisplayBackend* out, std::string* why) {
       return false;
     }
   }
+  if (const char* setting = std::getenv("TSD_WORKAREA"); setting && *setting) {
+    if (!headless::parse_work_area_setting(setting, &h->work_area)) {
+      *why = std::string("TSD_WORKAREA=") + setting + " is not WIDTHxHEIGHT+X+Y";
+      return false;
+    }
+    h->work_area_given = true;
+  }
   if (const char* log = std::getenv("TSD_LOG"); log && *log) {
     h->log = std::fopen(log, "w");
     if (!h->log) {
@@ -183,6 +205,7 @@ bool headless_backend_create(DisplayBackend* out, std::string* why) {
       .window_geometry = [](void* p, HWND w, RECT r) {
         if (ScreenWindow* s = self_of(p)->screen.find(w)) s->rect = r;
       },
+      .window_maximised = nullptr,  // placed as any other move
       .window_raised = nullptr,
       .present = [](void* p, HWND w, const Surface& surface, const RECT* changed, int count) {
         if (ScreenWindow* s = self_of(p)->screen.find(w)) s->take(surface, changed, count);
@@ -194,6 +217,10 @@ bool headless_backend_create(DisplayBackend* out, std::string* why) {
         *w = s.width;
         *hh = s.height;
         *bits = s.bits;
+      },
+      .work_area = [](void* p, RECT* area) {
+        const Headless* self = self_of(p);
+        *area = self->work_area_given ? self->work_area : RECT{0, 0, self->screen.width, self->screen.height};
       },
       .set_cursor = nullptr,  // no pointer to show
       .pointer_position = nullptr,  // the script's positions are the pointer's

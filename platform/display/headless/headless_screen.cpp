@@ -92,12 +92,32 @@ bool parse_screen_setting(const std::string& setting, int* width, int* height, i
     ++i;
   }
   if (i != setting.size() || n < 2) return false;
-  if (v[0] < 64 || v[0] > 8192 || v[1] < 64 || v[1] > 8192) return false;
+  if (v[0] < kLeastScreen || v[0] > kMostScreen || v[1] < kLeastScreen || v[1] > kMostScreen) return false;
   const int ok[] = {1, 4, 8, 15, 16, 24, 32};
   if (std::find(std::begin(ok), std::end(ok), v[2]) == std::end(ok)) return false;
   *width = v[0];
   *height = v[1];
   *bits = v[2];
+  return true;
+}
+
+bool parse_work_area_setting(const std::string& setting, RECT* area) {
+  // Four numbers: the size, then the place after '+'.
+  long v[4] = {0, 0, 0, 0};
+  const char separators[] = {'x', '+', '+'};
+  std::size_t i = 0;
+  for (int n = 0; n < 4; ++n) {
+    if (n > 0) {
+      if (i >= setting.size() || (setting[i] != separators[n - 1] && !(n == 1 && setting[i] == 'X'))) return false;
+      ++i;
+    }
+    const std::size_t start = i;
+    while (i < setting.size() && setting[i] >= '0' && setting[i] <= '9' && v[n] <= kMostScreen) v[n] = v[n] * 10 + (setting[i++] - '0');
+    if (i == start || v[n] > kMostScreen) return false;
+  }
+  if (i != setting.size() || v[0] < 1 || v[1] < 1) return false;
+  *area = RECT{static_cast<LONG>(v[2]), static_cast<LONG>(v[3]), static_cast<LONG>(v[2] + v[0]),
+               static_cast<LONG>(v[3] + v[1])};
   return true;
 }
 

@@ -38,8 +38,13 @@ struct Screen {
   Surface compose() const;
 };
 
+// The sizes a screen may have, on either side.
+inline constexpr int kLeastScreen = 64, kMostScreen = 8192;
+
 // Read "WxH" or "WxHxBITS" (e.g. "800x600x8"); false when malformed or out
 // of range (sizes 64..8192, depth 1, 4, 8, 15, 16, 24 or 32).
 bool parse_screen_setting(const std::string& setting, int* width, int* height, int* bits);
+// Read a work area "WxH+X+Y" (e.g. "1024x740+0+28"); false when malformed.
+bool parse_work_area_setting(const std::string& setting, RECT* area);
 
 }  // namespace plat::headless

@@ -3,6 +3,8 @@
 // mouse events aimed at windows, and host requests (resize, expose, close).
 #include "platform/display/headless/script.h"
 
+#include "platform/display/headless/headless_screen.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <strings.h>
@@ -513,6 +515,32 @@ void wait_action(const ScriptAction& a, const DesktopHooks&, ScriptOutcome* out)
   else out->wait_ms = ms;
 }
 
+// screen WIDTH HEIGHT: the screen takes a new size (its work area the
+// whole of it); workarea X Y WIDTH HEIGHT: the desktop's panels leave that
+// part of the screen to the windows.
+void screen_action(const ScriptAction& a, const DesktopHooks&, ScriptOutcome* out) {
+  int v[4] = {0, 0, 0, 0};
+  const bool screen = a.verb == "screen";
+  const std::size_t n = screen ? 2 : 4;
+  bool ok = a.args.size() == n;
+  for (std::size_t i = 0; ok && i < n; ++i) ok = to_int(a.args[i], &v[i]);
+  if (screen) {
+    if (!ok || v[0] < kLeastScreen || v[1] < kLeastScreen || v[0] > kMostScreen || v[1] > kMostScreen) {
+      out->error = "expected: screen WIDTH HEIGHT (64 to 8192)";
+      return;
+    }
+    out->screen_width = v[0];
+    out->screen_height = v[1];
+    return;
+  }
+  if (!ok || v[2] < 1 || v[3] < 1) {
+    out->error = "expected: workarea X Y WIDTH HEIGHT";
+    return;
+  }
+  out->work_area_given = true;
+  out->work_area = RECT{v[0], v[1], v[0] + v[2], v[1] + v[3]};
+}
+
 // One wait with no input.
 void idle_action(const ScriptAction&, const DesktopHooks&, ScriptOutcome*) {}
 
@@ -530,7 +558,7 @@ const Verb kVerbs[] = {
     {"file", path_action},        {"folder", path_action},     {"toolbar", toolbar_action},
     {"menu", menu_action},        {"button", dialog_action},   {"field", dialog_action},
     {"msgbox", dialog_action},    {"screenshot", screenshot_action}, {"wait", wait_action},
-    {"idle", idle_action},
+    {"idle", idle_action},        {"screen", screen_action},   {"workarea", screen_action},
 };
 
 }  // namespace

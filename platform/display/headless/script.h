@@ -39,6 +39,11 @@ struct ScriptOutcome {
   std::vector<InputEvent> events;
   std::string screenshot;   // a file to write the composed screen to
   int wait_ms = 0;          // time to let pass with no input
+  // The screen changed: its new size (0: as it was), and the work area
+  // given (else, after a new size, the whole screen).
+  int screen_width = 0, screen_height = 0;
+  bool work_area_given = false;
+  RECT work_area;
   std::string error;        // the action could not be performed
 };
 

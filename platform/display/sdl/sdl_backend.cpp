@@ -14,6 +14,7 @@ void shutdown(void* p) {
   for (auto& [w, h] : s->windows)
     if (h.sdl) SDL_DestroyWindow(h.sdl);
   for (auto& [id, c] : s->cursors) SDL_FreeCursor(c);
+  if (s->anchor) SDL_DestroyWindow(s->anchor);
   sdl::xlib_close(s->x11);
   delete s;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -60,7 +61,7 @@ void set_cursor(void* p, int id) {
 bool pointer_position(void* p, POINT* screen, bool* left_held) {
   auto* s = sdl::state_of(p);
   int x = 0, y = 0;
-  if (!sdl::x11_pointer(s->x11, s->windows.empty() ? nullptr : s->windows.begin()->second.sdl, &x, &y, left_held))
+  if (!sdl::x11_pointer(s->x11, s->anchor, &x, &y, left_held))
     *left_held = (SDL_GetGlobalMouseState(&x, &y) & SDL_BUTTON_LMASK) != 0;
   *screen = sdl::to_program(s->scale, POINT{.x = x, .y = y});
   return true;
@@ -85,12 +86,12 @@ bool sdl_backend_create(DisplayBackend* out, std::string* why) {
   // inactive window does (SDL would drop one that it handles within 10 ms
   // of the focus, a whole caption drag's press on a busy machine).
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  sdl::tolerate_gone_windows_from_start();
+  sdl::tolerate_x11_errors_from_start();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *why = std::string("SDL cannot start its video: ") + SDL_GetError();
     return false;
   }
-  sdl::tolerate_gone_windows();
+  sdl::tolerate_x11_errors();
   auto* s = new sdl::State;
   s->x11 = sdl::xlib_open();
   // On X the mouse buttons as the server reports them (see RawButton).
@@ -109,6 +110,14 @@ bool sdl_backend_create(DisplayBackend* out, std::string* why) {
     int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
     s->bits = bits >= 24 ? 32 : bits;
   }
+  s->work_area = RECT{0, 0, s->screen_w, s->screen_h};
+  if (s->x11) {
+    // The screen as the server tells it (its size and the window manager's
+    // work area), and its changes as they come.
+    s->anchor = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    sdl::x11_watch_screen(s->x11, s->anchor);
+    sdl::refresh_screen(s);
+  }
   SDL_StartTextInput();
   *out = DisplayBackend{
       .self = s,
@@ -119,11 +128,13 @@ bool sdl_backend_create(DisplayBackend* out, std::string* why) {
       .window_destroyed = sdl::window_destroyed,
       .window_title = sdl::window_title,
       .window_geometry = sdl::window_geometry,
+      .window_maximised = sdl::window_maximised,
       .window_raised = sdl::window_raised,
       .present = sdl::present,
       .z_order = sdl::z_order,
       .pump_events = sdl::pump_events,
       .screen_info = screen_info,
+      .work_area = [](void* p, RECT* area) { *area = sdl::state_of(p)->work_area; },
       .set_cursor = set_cursor,
       .pointer_position = pointer_position,
       .beep = beep,

@@ -28,6 +28,9 @@ HWND window_of(State* s, Uint32 id) {
 }
 
 void key_event(State* s, const SDL_KeyboardEvent& k, const DesktopHooks& hooks) {
+  // Whether the right Alt key is AltGr is decided as it goes down, by the
+  // layout in force then (the server's report of the press came first).
+  if (k.keysym.sym == SDLK_RALT && k.type == SDL_KEYDOWN && s->x11) s->right_alt_is_altgr = s->last_press_altgr;
   if (k.keysym.sym == SDLK_RALT && s->right_alt_is_altgr) return;  // AltGr itself is no key of ours
   bool keypad = false;
   UINT vk = vk_of(k.keysym.sym, &keypad);
@@ -87,8 +90,21 @@ void window_event(State* s, const SDL_WindowEvent& w, const DesktopHooks& hooks)
       if (!x11_iconic(s->x11, SDL_GetWindowFromID(w.windowID))) return;
       e.kind = InputKind::host_minimise;
       break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      // A report may come of a state that is gone already (the program
+      // restored the window meanwhile): the window manager's word now counts.
+      if (!x11_managed(s->x11, SDL_GetWindowFromID(w.windowID)) || !x11_maximised(s->x11, SDL_GetWindowFromID(w.windowID)))
+        return;
+      e.kind = InputKind::host_maximise;
+      break;
     case SDL_WINDOWEVENT_RESTORED:
+      // Back from its icon, or from maximised (only a window manager can
+      // say that; on a bare server a restore is our own minimise undone).
       e.kind = InputKind::host_restore;
+      hooks.deliver(e);
+      if (!x11_managed(s->x11, SDL_GetWindowFromID(w.windowID)) || x11_maximised(s->x11, SDL_GetWindowFromID(w.windowID)))
+        return;
+      e.kind = InputKind::host_unmaximise;
       break;
     case SDL_WINDOWEVENT_EXPOSED: {
       // On X the server says which part was lost (see one_event); SDL
@@ -179,6 +195,13 @@ void one_event(State* s, const SDL_Event& ev, const DesktopHooks& hooks) {
       break;
     case SDL_SYSWMEVENT: {
       if (!s->x11) break;
+      if (x11_key_press(ev)) s->last_press_altgr = x11_altgr_pressed(s->x11, ev);
+      if (x11_screen_event(s->x11, ev) && refresh_screen(s)) {
+        InputEvent e;
+        e.kind = InputKind::screen_changed;
+        hooks.deliver(e);
+        break;
+      }
       RawButton b;
       unsigned long exposed = 0;
       RECT lost;
@@ -200,11 +223,24 @@ void one_event(State* s, const SDL_Event& ev, const DesktopHooks& hooks) {
     }
     case SDL_MOUSEWHEEL: wheel_event(s, ev.wheel, hooks); break;
     case SDL_WINDOWEVENT: window_event(s, ev.window, hooks); break;
-    case SDL_KEYMAPCHANGED:
-      if (!s->windows.empty()) s->right_alt_is_altgr = x11_right_alt_is_altgr(s->x11, s->windows.begin()->second.sdl);
-      break;
     default: break;
   }
+}
+
+// How often, and how long, the keyboard is asked again for a window that
+// could not take it yet.
+constexpr int kFocusRetryMs = 10;
+constexpr Uint32 kFocusPatienceMs = 5000;
+
+void retry_focus(State* s) {
+  if (!s->focus_pending) return;
+  if (s->focus_pending != s->active || SDL_GetTicks() - s->focus_pending_since > kFocusPatienceMs) {
+    s->focus_pending = nullptr;
+    return;
+  }
+  const Uint32 since = s->focus_pending_since;
+  focus_active(s);
+  if (s->focus_pending) s->focus_pending_since = since;
 }
 
 }  // namespace
@@ -212,6 +248,24 @@ void one_event(State* s, const SDL_Event& ev, const DesktopHooks& hooks) {
 void pump_events(void* p, const DesktopHooks& hooks, int timeout_ms) {
   auto* s = state_of(p);
   if (!hooks.deliver) return;
+  if (s->screen_news) {
+    s->screen_news = false;
+    InputEvent e;
+    e.kind = InputKind::screen_changed;
+    hooks.deliver(e);
+  }
+  retry_focus(s);
+  if (s->focus_pending && (timeout_ms < 0 || timeout_ms > kFocusRetryMs)) {
+    // Waiting on for the window to be shown; a wait that ends without an
+    // event is no lost display then.
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, kFocusRetryMs) == 1) {
+      one_event(s, ev, hooks);
+      while (SDL_PollEvent(&ev) == 1) one_event(s, ev, hooks);
+    }
+    retry_focus(s);
+    return;
+  }
   SDL_Event ev;
   bool got = timeout_ms == 0 ? SDL_PollEvent(&ev) == 1
              : timeout_ms < 0 ? SDL_WaitEvent(&ev) == 1

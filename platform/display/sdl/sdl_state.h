@@ -51,8 +51,23 @@ struct State {
   bool focus_just_gained = false;
   Uint32 focus_gained_at = 0;
   XlibCalls* x11 = nullptr;  // null where the video driver is not X11
-  // The right Alt key is AltGr in the host's layout: it types, it is never Alt.
+  // On X, a window never shown, there from the start to the end: what is
+  // asked of the server about the screen goes through it.
+  SDL_Window* anchor = nullptr;
+  // The work area the desktop leaves to windows (the whole screen where
+  // nothing says otherwise), and whether the window layer is still to hear
+  // of a change of it or of the screen.
+  RECT work_area{0, 0, 1024, 768};
+  bool screen_news = false;
+  // The active window could not take the keyboard yet (not yet viewable
+  // under a window manager): asked again as events come, for a while.
+  HWND focus_pending = nullptr;
+  Uint32 focus_pending_since = 0;
+  // The right Alt key is AltGr in the host's layout as it was when the key
+  // went down: it types, it is never Alt. On X the last key pressed (as the
+  // server reported it) was such a key.
   bool right_alt_is_altgr = false;
+  bool last_press_altgr = false;
   // The window of the last button press: the host gives it the release
   // too, but SDL names no window for it once the pointer has left the
   // window (a quick drag leaves it before the window follows).
@@ -66,6 +81,12 @@ inline State* state_of(void* p) { return static_cast<State*>(p); }
 
 // sdl_window.cpp
 void window_shown(void* p, const HostWindowInfo& info);
+void window_maximised(void* p, HWND w, bool maximised, RECT r);
+// Asks the screen's size and work area again; true when either changed.
+bool refresh_screen(State* s);
+// The keyboard to the active window, when it can take it (else later, see
+// focus_pending).
+void focus_active(State* s);
 void window_hidden(void* p, HWND w);
 void window_minimised(void* p, HWND w);
 void window_destroyed(void* p, HWND w);
@@ -75,24 +96,26 @@ void window_raised(void* p, HWND w);
 void present(void* p, HWND w, const Surface& s, const RECT* changed, int count);
 void z_order(void* p, const HWND* front_to_back, int count);
 
-// sdl_x11_errors.cpp: on X11, a request about a host window that is
-// already gone does not end the program, nor fail its end: the first before
-// SDL starts its video, the second once it has.
-void tolerate_gone_windows_from_start();
-void tolerate_gone_windows();
+// sdl_x11_errors.cpp: on X11, no protocol error caused by a request of
+// ours ends the program, nor fails its end: the first before SDL starts
+// its video, the second once it has.
+void tolerate_x11_errors_from_start();
+void tolerate_x11_errors();
 
 // sdl_x11_host.cpp: what is asked of Xlib directly (each does nothing
 // without X11).
 XlibCalls* xlib_open();
 void xlib_close(XlibCalls* x);
-// `window` (not yet mapped) is owned by `owner`: transient for it, a dialog,
-// modal when `modal`.
+// `window` (not yet mapped) is owned by `owner`: transient for it, a dialog
+// with no task-bar button of its own, modal when `modal`.
 void x11_own(const XlibCalls* x, SDL_Window* window, SDL_Window* owner, bool modal);
-// Whether a window manager manages the screen of `any` (true off X11).
-bool x11_managed(const XlibCalls* x, SDL_Window* any);
 // Stacks the windows as given, front first (only where nothing manages them).
 void x11_restack(const XlibCalls* x, SDL_Window* const* front_to_back, int count);
-bool x11_right_alt_is_altgr(const XlibCalls* x, SDL_Window* any);
+// Whether `ev` (SDL's copy of an X event) is a key press, and whether that
+// key is AltGr (ISO_Level3_Shift or Mode_switch) in the keyboard layout and
+// group in force as it went down.
+bool x11_key_press(const SDL_Event& ev);
+bool x11_altgr_pressed(const XlibCalls* x, const SDL_Event& ev);
 // A block of 0x00RRGGBB pixels: `height` rows of `width`, `stride` pixels
 // from the start of one row to the next.
 struct HostPixels {
@@ -129,9 +152,27 @@ bool x11_button(const SDL_Event& ev, RawButton* out);
 bool x11_exposed(const SDL_Event& ev, unsigned long* window, RECT* host_rect);
 // The X window of `window` (0 off X11).
 unsigned long x11_window_id(SDL_Window* window);
+
+// sdl_x11_wm.cpp: the window manager and the screen.
+// Whether a window manager manages the screen of `any` (true off X11).
+bool x11_managed(const XlibCalls* x, SDL_Window* any);
 // Whether the window manager holds `window` iconified (true off X11, where
 // the host's minimise event is taken as it comes).
 bool x11_iconic(const XlibCalls* x, SDL_Window* window);
+// Whether `window` can take the keyboard now: viewable (true off X11).
+bool x11_viewable(const XlibCalls* x, SDL_Window* window);
+// Whether the window manager keeps `window` maximised, and asking it to
+// maximise or restore it (off X11, SDL's word and SDL's request).
+bool x11_maximised(const XlibCalls* x, SDL_Window* window);
+void x11_set_maximised(const XlibCalls* x, SDL_Window* window, bool maximised);
+// The screen of `any` from now on reports its changes of size and of work
+// area as events (see x11_screen_event).
+void x11_watch_screen(const XlibCalls* x, SDL_Window* any);
+// The screen's size and the work area the window manager that runs leaves
+// to windows (the whole screen without one); false off X11.
+bool x11_screen(const XlibCalls* x, SDL_Window* any, int* width, int* height, RECT* work);
+// Whether `ev` tells of a change of the screen's size or of its work area.
+bool x11_screen_event(const XlibCalls* x, const SDL_Event& ev);
 
 // sdl_events.cpp
 void pump_events(void* p, const DesktopHooks& hooks, int timeout_ms);

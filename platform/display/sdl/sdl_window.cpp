@@ -18,17 +18,6 @@ HostWindow* find(void* p, HWND w) {
   return it == s->windows.end() ? nullptr : &it->second;
 }
 
-// The host's keyboard focus goes back to the active window whenever
-// another host window appeared or went: without a window manager SDL hands
-// the focus to each window it shows, and the focus of a window that goes
-// is lost (nothing would take the next key).
-void focus_active(State* s) {
-  auto it = s->windows.find(s->active);
-  if (it == s->windows.end()) return;
-  Uint32 flags = SDL_GetWindowFlags(it->second.sdl);
-  if ((flags & SDL_WINDOW_SHOWN) && !(flags & SDL_WINDOW_MINIMIZED)) SDL_SetWindowInputFocus(it->second.sdl);
-}
-
 void take_focus(State* s, HWND w) {
   s->active = w;
   auto it = s->windows.find(w);
@@ -38,6 +27,45 @@ void take_focus(State* s, HWND w) {
 }
 
 }  // namespace
+
+// The host's keyboard focus goes back to the active window whenever
+// another host window appeared or went: without a window manager SDL hands
+// the focus to each window it shows, and the focus of a window that goes
+// is lost (nothing would take the next key). A window that cannot take it
+// yet (its window manager has not shown it) is given it once it can.
+void focus_active(State* s) {
+  s->focus_pending = nullptr;
+  auto it = s->windows.find(s->active);
+  if (it == s->windows.end()) return;
+  Uint32 flags = SDL_GetWindowFlags(it->second.sdl);
+  if (!(flags & SDL_WINDOW_SHOWN) || (flags & SDL_WINDOW_MINIMIZED)) return;
+  if (!x11_viewable(s->x11, it->second.sdl)) {
+    s->focus_pending = s->active;
+    s->focus_pending_since = SDL_GetTicks();
+    return;
+  }
+  SDL_SetWindowInputFocus(it->second.sdl);
+}
+
+bool refresh_screen(State* s) {
+  int w = 0, h = 0;
+  RECT work{};
+  if (!x11_screen(s->x11, s->anchor, &w, &h, &work)) return false;
+  // In program pixels: the screen as whole squares, the work area as the
+  // squares wholly inside it, so nothing placed in it reaches under a panel.
+  w = to_program(s->scale, w);
+  h = to_program(s->scale, h);
+  auto up = [&](int v) { return -to_program(s->scale, -v); };
+  work = RECT{.left = up(work.left), .top = up(work.top), .right = to_program(s->scale, static_cast<int>(work.right)),
+              .bottom = to_program(s->scale, static_cast<int>(work.bottom))};
+  const bool changed = w != s->screen_w || h != s->screen_h || work.left != s->work_area.left ||
+                       work.top != s->work_area.top || work.right != s->work_area.right ||
+                       work.bottom != s->work_area.bottom;
+  s->screen_w = w;
+  s->screen_h = h;
+  s->work_area = work;
+  return changed;
+}
 
 void window_shown(void* p, const HostWindowInfo& info) {
   auto* s = state_of(p);
@@ -57,10 +85,16 @@ void window_shown(void* p, const HostWindowInfo& info) {
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     if (info.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     if (info.popup) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    // A window with a sizing border tells the window manager its least
+    // size only, so that it may size and maximise it too.
+    if (info.sizable) flags |= SDL_WINDOW_RESIZABLE;
     std::string title = text::utf8_from_cp1250(info.title);
     SDL_Window* win = SDL_CreateWindow(title.c_str(), place.left, place.top, w, h, flags);
     if (!win) return;  // nothing to show it in; the program goes on unseen
-    bool first = s->windows.empty();
+    if (info.sizable) SDL_SetWindowMinimumSize(win, std::max(1, info.min_width), std::max(1, info.min_height));
+    // SDL asks the root window for its own events as it makes a window,
+    // in place of what we asked for.
+    x11_watch_screen(s->x11, s->anchor);
     HostWindow hw;
     hw.sdl = win;
     hw.window = info.window;
@@ -68,7 +102,7 @@ void window_shown(void* p, const HostWindowInfo& info) {
     s->windows[info.window] = hw;
     s->by_id[SDL_GetWindowID(win)] = info.window;
     if (s->x11) s->by_xid[x11_window_id(win)] = info.window;
-    if (first) s->right_alt_is_altgr = x11_right_alt_is_altgr(s->x11, win);
+
     if (HostWindow* owner = find(p, info.owner); owner && !info.popup) x11_own(s->x11, win, owner->sdl, info.modal);
     SDL_ShowWindow(win);
   }
@@ -132,6 +166,22 @@ void window_geometry(void* p, HWND w, RECT program_rect) {
   int nw = std::max(f, static_cast<int>(r.right - r.left)), nh = std::max(f, static_cast<int>(r.bottom - r.top));
   if (cw != nw || ch != nh || a.w != nw || a.h != nh) SDL_SetWindowSize(h->sdl, nw, nh);
   a = SDL_Rect{.x = r.left, .y = r.top, .w = nw, .h = nh};
+}
+
+void window_maximised(void* p, HWND w, bool maximised, RECT r) {
+  HostWindow* h = find(p, w);
+  if (!h) return;
+  auto* s = state_of(p);
+  if (!x11_managed(s->x11, h->sdl)) {
+    window_geometry(p, w, r);
+    return;
+  }
+  // The window manager keeps the state: it maximises the window into its
+  // work area, and restores it where it was before (the place is put
+  // there too, after the state: the window manager may have learnt another).
+  // Our place asked before the state would become the place it restores to.
+  if (maximised != x11_maximised(s->x11, h->sdl)) x11_set_maximised(s->x11, h->sdl, maximised);
+  if (!maximised) window_geometry(p, w, r);
 }
 
 void window_raised(void* p, HWND w) { take_focus(state_of(p), w); }

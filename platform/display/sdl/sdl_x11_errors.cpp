@@ -1,11 +1,14 @@
-// X11 errors about host windows that are already gone. SDL wakes its event
-// wait by sending an event to its newest window over a second connection
-// to the server; that window may be a menu that closed meanwhile, or the
-// main window the server destroyed first (it takes the requests of two
-// connections in either order), and the server then answers BadWindow.
-// Xlib's default handler ends the program on any error, so a closed menu
-// could end it, and the end of the program could fail. Here such a
-// BadWindow passes; every other error goes on to Xlib's own handler.
+// X11 protocol errors caused by our requests (SDL's and ours). Xlib's
+// default handler ends the program on any error, and there are errors no
+// care can avoid: SDL wakes its event wait by sending an event to its
+// newest window over a second connection, and that window may be a menu
+// that closed meanwhile (BadWindow); a window manager may unmap or reparent
+// a window between our asking whether it is shown and our request about it
+// (the keyboard given to a window whose frame is not yet shown: BadMatch);
+// every window manager takes a request a little differently. Here every
+// protocol error passes: the request had no effect, and the window layer
+// asks again where it matters (the keyboard once the window is shown). A
+// lost connection is no protocol error and still ends the program.
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
@@ -17,31 +20,18 @@ namespace plat::sdl {
 
 namespace {
 
-// Xlib's handler before ours (Xlib keeps one handler for the process).
-XErrorHandler& previous_handler() {
-  static XErrorHandler h = nullptr;
-  return h;
-}
-
-int on_x11_error(Display* display, XErrorEvent* e) {
-  if (e->error_code == BadWindow) return 0;
-  XErrorHandler previous = previous_handler();
-  return previous ? previous(display, e) : 0;
-}
+int on_x11_error(Display*, XErrorEvent*) { return 0; }
 
 using SetHandler = XErrorHandler (*)(XErrorHandler);
 
 // Ours made the handler of the Xlib that `xlib` is.
 void install(void* xlib) {
-  auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"));
-  if (!set) return;
-  XErrorHandler before = set(on_x11_error);
-  if (!previous_handler() && before != on_x11_error) previous_handler() = before;
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"))) set(on_x11_error);
 }
 
 }  // namespace
 
-void tolerate_gone_windows_from_start() {
+void tolerate_x11_errors_from_start() {
   // Loaded now, the library SDL loads is this one, and the handler SDL
   // keeps to put back as it quits, after its last window is gone and
   // before it reads the last answers of the server, is ours. The library
@@ -49,12 +39,10 @@ void tolerate_gone_windows_from_start() {
   if (void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL)) install(xlib);
 }
 
-void tolerate_gone_windows() {
+void tolerate_x11_errors() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return;
-  // SDL has put a handler of its own in front of ours (which goes on to
-  // the one before it, so ours would come back to it): ours again, going
-  // on to Xlib's.
+  // SDL has put a handler of its own in front of ours: ours again.
   void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   if (!xlib) return;
   install(xlib);

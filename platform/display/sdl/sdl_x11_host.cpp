@@ -1,17 +1,14 @@
 // What SDL does not say about the X server, asked of Xlib directly: a
-// dialog owned by its owner (transient for it, of the dialog type, modal
-// where it is shown modal), whether a window manager runs (without one
-// nothing can iconify a window, and stacking is ours to keep), the
-// stacking of our windows on a bare server, whether the right Alt key is
-// AltGr in the host's keyboard layout, and our pixels put straight into a
-// window.
+// dialog owned by its owner (transient for it, of the dialog type, off the
+// task bar, modal where it is shown modal), the stacking of our windows on
+// a bare server, whether a key that went down is AltGr in the keyboard
+// layout then in force, the mouse buttons as the server reports them, and
+// our pixels put straight into a window. The window manager and the screen
+// are asked in sdl_x11_wm.cpp.
 //
 // SDL loads Xlib itself, privately; the calls are taken from that same
 // library. On any other video driver every function here does nothing.
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
 
@@ -20,35 +17,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/display/sdl/sdl_state.h"
+#include "platform/display/sdl/sdl_x11.h"
 
 namespace plat::sdl {
-
-struct XlibCalls {
-  Atom (*intern_atom)(Display*, const char*, Bool) = nullptr;
-  int (*change_property)(Display*, ::Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
-  int (*set_transient_for_hint)(Display*, ::Window, ::Window) = nullptr;
-  int (*restack_windows)(Display*, ::Window*, int) = nullptr;
-  ::Window (*get_selection_owner)(Display*, Atom) = nullptr;
-  KeySym* (*get_keyboard_mapping)(Display*, KeyCode, int, int*) = nullptr;
-  int (*display_keycodes)(Display*, int*, int*) = nullptr;
-  int (*free)(void*) = nullptr;
-  int (*flush)(Display*) = nullptr;
-  Status (*get_window_attributes)(Display*, ::Window, XWindowAttributes*) = nullptr;
-  XPixmapFormatValues* (*list_pixmap_formats)(Display*, int*) = nullptr;
-  Status (*init_image)(XImage*) = nullptr;
-  int (*put_image)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned) = nullptr;
-  Bool (*query_pointer)(Display*, ::Window, ::Window*, ::Window*, int*, int*, int*, int*, unsigned*) = nullptr;
-  int (*get_window_property)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
-                             unsigned long*, unsigned char**) = nullptr;
-};
-
-namespace {
-
-struct Host {
-  Display* display = nullptr;
-  ::Window window = 0;
-};
 
 Host host_of(SDL_Window* w) {
   Host h;
@@ -60,6 +31,25 @@ Host host_of(SDL_Window* w) {
   h.window = info.info.x11.window;
   return h;
 }
+
+std::vector<long> x11_property(const XlibCalls* x, Display* d, ::Window w, const char* name, Atom type, long most) {
+  std::vector<long> v;
+  Atom got = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (x->get_window_property(d, w, x->intern_atom(d, name, False), 0, most, False, type, &got, &format, &count, &after,
+                             &data) == Success &&
+      data && got == type && format == 32) {
+    // Xlib hands 32-bit items over as longs.
+    const long* items = reinterpret_cast<const long*>(data);
+    v.assign(items, items + count);
+  }
+  if (data) x->free(data);
+  return v;
+}
+
+namespace {
 
 // A call by the name the process knows it under (an executable that
 // defines it, such as a benchmark counting the calls, comes first), else
@@ -83,8 +73,6 @@ XlibCalls* xlib_open() {
   take(lib, "XSetTransientForHint", &x->set_transient_for_hint);
   take(lib, "XRestackWindows", &x->restack_windows);
   take(lib, "XGetSelectionOwner", &x->get_selection_owner);
-  take(lib, "XGetKeyboardMapping", &x->get_keyboard_mapping);
-  take(lib, "XDisplayKeycodes", &x->display_keycodes);
   take(lib, "XFree", &x->free);
   take(lib, "XFlush", &x->flush);
   take(lib, "XGetWindowAttributes", &x->get_window_attributes);
@@ -93,11 +81,15 @@ XlibCalls* xlib_open() {
   take(lib, "XPutImage", &x->put_image);
   take(lib, "XQueryPointer", &x->query_pointer);
   take(lib, "XGetWindowProperty", &x->get_window_property);
+  take(lib, "XSelectInput", &x->select_input);
+  take(lib, "XSendEvent", &x->send_event);
+  take(lib, "XkbKeycodeToKeysym", &x->xkb_keycode_to_keysym);
   // The library stays loaded while SDL uses it; our handle is not needed.
   dlclose(lib);
   if (!x->intern_atom || !x->change_property || !x->set_transient_for_hint || !x->restack_windows ||
-      !x->get_selection_owner || !x->get_keyboard_mapping || !x->display_keycodes || !x->free || !x->flush || !x->get_window_attributes || !x->list_pixmap_formats ||
-      !x->init_image || !x->put_image || !x->query_pointer || !x->get_window_property) {
+      !x->get_selection_owner || !x->free || !x->flush || !x->get_window_attributes || !x->list_pixmap_formats ||
+      !x->init_image || !x->put_image || !x->query_pointer || !x->get_window_property || !x->select_input ||
+      !x->send_event || !x->xkb_keycode_to_keysym) {
     delete x;
     return nullptr;
   }
@@ -115,23 +107,15 @@ void x11_own(const XlibCalls* x, SDL_Window* window, SDL_Window* owner, bool mod
   Atom type = x->intern_atom(d, "_NET_WM_WINDOW_TYPE_DIALOG", False);
   x->change_property(d, w.window, x->intern_atom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
                      reinterpret_cast<const unsigned char*>(&type), 1);
-  if (modal) {
-    // Set before the window is mapped: the window manager reads the state then.
-    Atom state = x->intern_atom(d, "_NET_WM_STATE_MODAL", False);
-    x->change_property(d, w.window, x->intern_atom(d, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeAppend,
-                       reinterpret_cast<const unsigned char*>(&state), 1);
-  }
+  // Set before the window is mapped: the window manager reads the state
+  // then. An owned window has no task-bar button of its own: it comes and
+  // goes with its owner's.
+  std::vector<Atom> states = {x->intern_atom(d, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                              x->intern_atom(d, "_NET_WM_STATE_SKIP_PAGER", False)};
+  if (modal) states.push_back(x->intern_atom(d, "_NET_WM_STATE_MODAL", False));
+  x->change_property(d, w.window, x->intern_atom(d, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeAppend,
+                     reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
   x->flush(d);
-}
-
-bool x11_managed(const XlibCalls* x, SDL_Window* any) {
-  if (!x) return true;  // not X: the host manages its windows
-  Host h = host_of(any);
-  if (!h.display) return true;
-  // A window manager owns the selection WM_Sn of the screen it manages.
-  char name[32];
-  std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(h.display));
-  return x->get_selection_owner(h.display, x->intern_atom(h.display, name, False)) != None;
 }
 
 void x11_restack(const XlibCalls* x, SDL_Window* const* front_to_back, int count) {
@@ -149,26 +133,21 @@ void x11_restack(const XlibCalls* x, SDL_Window* const* front_to_back, int count
   x->flush(d);
 }
 
-bool x11_right_alt_is_altgr(const XlibCalls* x, SDL_Window* any) {
-  if (!x) return false;
-  Host h = host_of(any);
-  if (!h.display) return false;
-  int lo = 0, hi = 0;
-  x->display_keycodes(h.display, &lo, &hi);
-  // The right Alt key: its code with the evdev driver, and with the older
-  // keyboard driver.
-  for (int code : {108, 113}) {
-    if (code < lo || code > hi) continue;
-    int per = 0;
-    KeySym* syms = x->get_keyboard_mapping(h.display, static_cast<KeyCode>(code), 1, &per);
-    if (!syms) continue;
-    const bool altgr = per > 0 && (syms[0] == XK_ISO_Level3_Shift || syms[0] == XK_Mode_switch);
-    const bool alt = per > 0 && syms[0] == XK_Alt_R;
-    x->free(syms);
-    if (altgr) return true;
-    if (alt) return false;
-  }
-  return false;
+bool x11_altgr_pressed(const XlibCalls* x, const SDL_Event& ev) {
+  if (!x || ev.type != SDL_SYSWMEVENT || !ev.syswm.msg || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& e = ev.syswm.msg->msg.x11.event;
+  if (e.type != KeyPress) return false;
+  // What the key is in the keyboard group in force as it went down (the
+  // group a layout switcher chose, in the event's state), on its first
+  // level: the layout as it is now, however often it changed.
+  const int group = static_cast<int>((e.xkey.state >> 13) & 3);
+  const KeySym sym = x->xkb_keycode_to_keysym(e.xkey.display, static_cast<KeyCode>(e.xkey.keycode), group, 0);
+  return sym == XK_ISO_Level3_Shift || sym == XK_Mode_switch;
+}
+
+bool x11_key_press(const SDL_Event& ev) {
+  return ev.type == SDL_SYSWMEVENT && ev.syswm.msg && ev.syswm.msg->subsystem == SDL_SYSWM_X11 &&
+         ev.syswm.msg->msg.x11.event.type == KeyPress;
 }
 
 }  // namespace plat::sdl
@@ -252,27 +231,6 @@ bool x11_button(const SDL_Event& ev, RawButton* out) {
 }
 
 unsigned long x11_window_id(SDL_Window* window) { return host_of(window).window; }
-
-bool x11_iconic(const XlibCalls* x, SDL_Window* window) {
-  if (!x) return true;  // not X: the host's word is taken
-  Host h = host_of(window);
-  if (!h.display) return true;
-  // The window manager sets WM_STATE to IconicState before it unmaps a
-  // window it iconifies; a window unmapped while it is reparented keeps
-  // NormalState (or has none yet).
-  constexpr long kIconicState = 3;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  const Atom wmstate = x->intern_atom(h.display, "WM_STATE", False);
-  const bool read = x->get_window_property(h.display, h.window, wmstate, 0, 1, False, wmstate, &type, &format,
-                                           &count, &after, &data) == Success;
-  const bool iconic = read && data && format == 32 && count >= 1 &&
-                      *reinterpret_cast<const long*>(data) == kIconicState;
-  if (data) x->free(data);
-  return iconic;
-}
 
 void x11_flush(const XlibCalls* x, SDL_Window* any) {
   if (!x) return;

@@ -231,8 +231,7 @@ LRESULT button_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (style_of(h) & BS_NOTIFY) notify_parent(h, BN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS: {
-      bool clicked = false, changed = false;
-      press_input(h, b->press, msg, wp, lp, &clicked, &changed);
+      press_space(b->press, msg, wp);
       redraw(h);
       if (style_of(h) & BS_NOTIFY) notify_parent(h, BN_KILLFOCUS);
       return 0;
@@ -281,14 +280,26 @@ LRESULT button_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
-    case WM_CAPTURECHANGED:
+    case WM_CAPTURECHANGED: {
+      if (k == BS_GROUPBOX) return 0;
+      // The whole button is its one part.
+      RECT c;
+      GetClientRect(h, &c);
+      const int over = PtInRect(&c, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}) ? 0 : kNoPart;
+      const PressResult r = press_mouse(h, b->press, msg, lp, over);
+      if (r.began && !has_focus(h)) SetFocus(h);
+      if (r.changed) redraw(h);
+      // Space still held keeps the button down: its release clicks.
+      if (r.clicked && !b->press.key) click(h, b);
+      return r.handled ? 0 : DefWindowProcA(h, msg, wp, lp);
+    }
     case WM_KEYDOWN:
     case WM_KEYUP: {
       if (k == BS_GROUPBOX) return 0;
-      bool clicked = false, changed = false;
-      if (!press_input(h, b->press, msg, wp, lp, &clicked, &changed)) return DefWindowProcA(h, msg, wp, lp);
-      if (changed) redraw(h);
-      if (clicked) click(h, b);
+      const PressResult r = press_space(b->press, msg, wp);
+      if (!r.handled) return DefWindowProcA(h, msg, wp, lp);
+      if (r.changed) redraw(h);
+      if (r.clicked) click(h, b);
       return 0;
     }
     default: return DefWindowProcA(h, msg, wp, lp);

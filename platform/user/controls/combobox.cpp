@@ -21,6 +21,7 @@ struct Combo {
   Entries list;  // list.cur: the entry in the field
   int hot = -1;  // entry under the pointer or the arrows while dropped
   bool dropped = false;
+  Press button;  // the drop button held down (or, in a drop-down list, the field)
   int full_height = 0;
   int field_height = 0;
   HWND edit = nullptr;
@@ -132,8 +133,9 @@ void paint(HWND h, Combo* c) {
     if (focused) draw_focus_rect(dc, t);
   }
   fill(dc, b, sys_colour(COLOR_BTNFACE));
-  draw_button_edge(dc, b, c->dropped);
-  int cx = (b.left + b.right) / 2 - 1 + (c->dropped ? 1 : 0), cy = (b.top + b.bottom) / 2 - 1 + (c->dropped ? 1 : 0);
+  const int pushed = c->button.shown() ? 1 : 0;
+  draw_button_edge(dc, b, pushed != 0);
+  int cx = (b.left + b.right) / 2 - 1 + pushed, cy = (b.top + b.bottom) / 2 - 1 + pushed;
   for (int i = 0; i < 4; ++i)
     hline(dc, cx - 3 + i, cx + 4 - i, cy - 1 + i, sys_colour(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   if (c->dropped) {
@@ -174,7 +176,7 @@ RECT list_bar_rect(HWND h, Combo* c) {
   return RECT{l.right - 1 - kScrollWidth, l.top + 1, l.right - 1, l.bottom - 1};
 }
 
-// ---- Messages, by kind ---------------------------------------------------
+// ---- Creation, the text, mouse and keyboard ---------------------------------
 
 LRESULT create(HWND h, Combo* c, LPARAM lp) {
   const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lp);
@@ -191,28 +193,44 @@ LRESULT create(HWND h, Combo* c, LPARAM lp) {
   return 0;
 }
 
-// The text: the edit field's, or the selected entry's in a drop-down list.
-LRESULT text_message(HWND h, Combo* c, UINT msg, WPARAM wp, LPARAM lp) {
-  if (c->edit) return SendMessageA(c->edit, msg, wp, lp);
-  (void)h;
-  const std::string t = c->list.cur >= 0 ? c->list.text(c->list.cur) : "";
-  if (msg == WM_SETTEXT) return CB_ERR;
-  if (msg == WM_GETTEXTLENGTH) return static_cast<LRESULT>(t.size());
-  if (!lp || wp == 0) return 0;
-  std::size_t k = std::min(t.size(), static_cast<std::size_t>(wp) - 1);
+// The text of a drop-down list: its selected entry's (an editable combo box
+// hands the text messages to its field).
+std::string list_text(const Combo* c) { return c->list.cur >= 0 ? c->list.text(c->list.cur) : ""; }
+
+LRESULT get_text(const Combo* c, WPARAM size, LPARAM lp) {
+  if (!lp || size == 0) return 0;
+  const std::string t = list_text(c);
+  std::size_t k = std::min(t.size(), static_cast<std::size_t>(size) - 1);
   std::memcpy(reinterpret_cast<char*>(lp), t.data(), k);
   reinterpret_cast<char*>(lp)[k] = 0;
   return static_cast<LRESULT>(k);
 }
 
+// What presses the drop button: the button, and in a drop-down list the
+// field as well. kNoPart elsewhere.
+int drop_part_at(HWND h, Combo* c, POINT pt) {
+  RECT b = button_rect(h, c), f = field_rect(h, c);
+  return PtInRect(&b, pt) || (!editable(h) && PtInRect(&f, pt)) ? 0 : kNoPart;
+}
+
+// A mouse message for the dropped list's bar.
+ScrollResult bar_mouse(HWND h, Combo* c, UINT msg, LPARAM lp) {
+  if (!c->vs.needed() && !c->vs.press.held()) return ScrollResult{};
+  const ScrollResult r = vscroll_mouse(h, list_bar_rect(h, c), c->vs, msg, lp);
+  if (r.moved || r.look) redraw(h);
+  return r;
+}
+
+// A mouse message for the drop button's press.
+void button_press(HWND h, Combo* c, UINT msg, LPARAM lp) {
+  const PressResult r = press_mouse(h, c->button, msg, lp, drop_part_at(h, c, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}));
+  if (r.changed) redraw(h);
+}
+
 LRESULT button_down(HWND h, Combo* c, UINT msg, LPARAM lp) {
   POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
   if (c->dropped) {
-    RECT bar = list_bar_rect(h, c);
-    if (c->vs.needed() && PtInRect(&bar, pt)) {
-      if (vscroll_press(bar, c->vs, pt)) redraw(h);
-      return 0;
-    }
+    if (bar_mouse(h, c, msg, lp).handled) return 0;
     int i = entry_at(h, c, pt);
     drop(h, c, false);
     if (i >= 0) {
@@ -222,22 +240,37 @@ LRESULT button_down(HWND h, Combo* c, UINT msg, LPARAM lp) {
     return 0;
   }
   if (!has_focus(h) && !(c->edit && GetFocus() == c->edit)) SetFocus(h);
-  RECT b = button_rect(h, c), f = field_rect(h, c);
-  if (PtInRect(&b, pt) || (!editable(h) && PtInRect(&f, pt))) drop(h, c, true);
+  if (drop_part_at(h, c, pt) == kNoPart) return 0;
+  // Dropped first: the list holds the capture, the press only borrows it.
+  drop(h, c, true);
+  button_press(h, c, msg, lp);
   return 0;
 }
 
 LRESULT mouse_move(HWND h, Combo* c, LPARAM lp) {
+  button_press(h, c, WM_MOUSEMOVE, lp);
   if (!c->dropped) return 0;
-  if (c->vs.dragging) {
-    if (vscroll_drag(list_bar_rect(h, c), c->vs, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)})) redraw(h);
-    return 0;
-  }
+  if (bar_mouse(h, c, WM_MOUSEMOVE, lp).handled) return 0;
   int i = entry_at(h, c, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
   if (i >= 0 && i != c->hot) {
     c->hot = i;
     redraw(h);
   }
+  return 0;
+}
+
+LRESULT button_up(HWND h, Combo* c, LPARAM lp) {
+  bar_mouse(h, c, WM_LBUTTONUP, lp);
+  button_press(h, c, WM_LBUTTONUP, lp);
+  return 0;
+}
+
+// The capture went to another window: the presses end, and a dropped list
+// closes, as it would on a click elsewhere.
+LRESULT capture_lost(HWND h, Combo* c, LPARAM lp) {
+  bar_mouse(h, c, WM_CAPTURECHANGED, lp);
+  button_press(h, c, WM_CAPTURECHANGED, lp);
+  if (c->dropped && reinterpret_cast<HWND>(lp) != h) drop(h, c, false);
   return 0;
 }
 
@@ -290,69 +323,40 @@ LRESULT char_message(HWND h, Combo* c, WPARAM wp) {
   return 0;
 }
 
-// The entries and the selection.
-LRESULT entry_message(HWND h, Combo* c, UINT msg, WPARAM wp, LPARAM lp) {
-  const int n = c->list.count();
-  const int idx = static_cast<int>(static_cast<std::intptr_t>(wp));
-  switch (msg) {
-    case CB_ADDSTRING: return add_entry(h, c, reinterpret_cast<const char*>(lp), -1);
-    case CB_INSERTSTRING: return add_entry(h, c, reinterpret_cast<const char*>(lp), idx < 0 ? n : std::min(idx, n));
-    case CB_DELETESTRING:
-      if (!delete_entry(c->list, idx)) return CB_ERR;
-      redraw(h);
-      return n - 1;
-    case CB_RESETCONTENT:
-      c->list.items.clear();
-      c->list.cur = -1;
-      c->vs.first = 0;
-      if (c->edit) SetWindowTextA(c->edit, "");
-      redraw(h);
-      return CB_OKAY;
-    case CB_GETCOUNT: return n;
-    case CB_GETCURSEL: return c->list.cur;
-    case CB_SETCURSEL:
-      if (idx < 0 || idx >= n) {
-        c->list.cur = -1;
-        if (c->edit) SetWindowTextA(c->edit, "");
-        redraw(h);
-        return CB_ERR;
-      }
-      c->list.cur = idx;
-      show_text(h, c);
-      return idx;
-    case CB_GETLBTEXTLEN: return c->list.has(idx) ? static_cast<LRESULT>(c->list.text(idx).size()) : CB_ERR;
-    case CB_GETLBTEXT: {
-      int k = copy_entry_text(c->list, idx, reinterpret_cast<char*>(lp));
-      return k < 0 ? CB_ERR : k;
-    }
-    case CB_GETITEMDATA: return c->list.has(idx) ? c->list.items[static_cast<std::size_t>(idx)].data : CB_ERR;
-    case CB_SETITEMDATA:
-      if (!c->list.has(idx)) return CB_ERR;
-      c->list.items[static_cast<std::size_t>(idx)].data = lp;
-      return CB_OKAY;
-    case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT:
-      return find_entry(c->list.items, idx, lp ? reinterpret_cast<const char*>(lp) : "", msg == CB_FINDSTRINGEXACT);
-    default: {  // CB_SELECTSTRING
-      int i = find_entry(c->list.items, idx, lp ? reinterpret_cast<const char*>(lp) : "", false);
-      if (i >= 0) SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-      return i;
-    }
-  }
+// ---- The entries, the selection and the field ------------------------------
+
+LRESULT delete_string(HWND h, Combo* c, WPARAM wp) {
+  if (!delete_entry(c->list, entry_index(wp))) return CB_ERR;
+  redraw(h);
+  return c->list.count();
 }
 
-// The edit field of an editable combo box, and the dropped list.
-LRESULT field_message(HWND h, Combo* c, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case CB_LIMITTEXT:
-      if (c->edit) SendMessageA(c->edit, EM_LIMITTEXT, wp, 0);
-      return TRUE;
-    case CB_GETEDITSEL: return c->edit ? SendMessageA(c->edit, EM_GETSEL, wp, lp) : CB_ERR;
-    case CB_SETEDITSEL:
-      return c->edit ? (SendMessageA(c->edit, EM_SETSEL, LOWORD(lp), static_cast<short>(HIWORD(lp))), TRUE) : CB_ERR;
-    case CB_SHOWDROPDOWN: drop(h, c, wp != 0); return TRUE;
-    default: return c->dropped ? TRUE : FALSE;  // CB_GETDROPPEDSTATE
+LRESULT reset_content(HWND h, Combo* c) {
+  c->list.items.clear();
+  c->list.cur = -1;
+  c->vs.first = 0;
+  if (c->edit) SetWindowTextA(c->edit, "");
+  redraw(h);
+  return CB_OKAY;
+}
+
+LRESULT set_cur_sel(HWND h, Combo* c, WPARAM wp) {
+  const int idx = entry_index(wp);
+  if (!c->list.has(idx)) {
+    c->list.cur = -1;
+    if (c->edit) SetWindowTextA(c->edit, "");
+    redraw(h);
+    return CB_ERR;
   }
+  c->list.cur = idx;
+  show_text(h, c);
+  return idx;
+}
+
+LRESULT select_string(HWND h, const Combo* c, WPARAM wp, LPARAM lp) {
+  const LRESULT i = find_string(c->list, wp, lp, false);
+  if (i >= 0) SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+  return i;
 }
 
 // What the edit field tells its combo box, passed on as the combo box's own.
@@ -401,22 +405,44 @@ LRESULT combo_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       redraw(h);
       return 0;
     case WM_COMMAND: return edit_notification(h, c, wp, lp);
-    case WM_SETTEXT:
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH: return text_message(h, c, msg, wp, lp);
+    case WM_SETTEXT: return c->edit ? SendMessageA(c->edit, msg, wp, lp) : CB_ERR;
+    case WM_GETTEXT: return c->edit ? SendMessageA(c->edit, msg, wp, lp) : get_text(c, wp, lp);
+    case WM_GETTEXTLENGTH: return c->edit ? SendMessageA(c->edit, msg, wp, lp) : static_cast<LRESULT>(list_text(c).size());
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return button_down(h, c, msg, lp);
     case WM_MOUSEMOVE: return mouse_move(h, c, lp);
-    case WM_LBUTTONUP: c->vs.dragging = false; return 0;
+    case WM_LBUTTONUP: return button_up(h, c, lp);
+    case WM_CAPTURECHANGED: return capture_lost(h, c, lp);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: return key_message(h, c, msg, wp, lp);
     case WM_CHAR: return char_message(h, c, wp);
-    case CB_ADDSTRING: case CB_INSERTSTRING: case CB_DELETESTRING: case CB_RESETCONTENT: case CB_GETCOUNT:
-    case CB_GETCURSEL: case CB_SETCURSEL: case CB_GETLBTEXTLEN: case CB_GETLBTEXT: case CB_GETITEMDATA:
-    case CB_SETITEMDATA: case CB_FINDSTRING: case CB_FINDSTRINGEXACT: case CB_SELECTSTRING:
-      return entry_message(h, c, msg, wp, lp);
-    case CB_LIMITTEXT: case CB_GETEDITSEL: case CB_SETEDITSEL: case CB_SHOWDROPDOWN: case CB_GETDROPPEDSTATE:
-      return field_message(h, c, msg, wp, lp);
+    case CB_ADDSTRING: return add_entry(h, c, reinterpret_cast<const char*>(lp), -1);
+    case CB_INSERTSTRING: {
+      const int n = c->list.count(), idx = entry_index(wp);
+      return add_entry(h, c, reinterpret_cast<const char*>(lp), idx < 0 ? n : std::min(idx, n));
+    }
+    case CB_DELETESTRING: return delete_string(h, c, wp);
+    case CB_RESETCONTENT: return reset_content(h, c);
+    case CB_GETCOUNT: return c->list.count();
+    case CB_GETCURSEL: return c->list.cur;
+    case CB_SETCURSEL: return set_cur_sel(h, c, wp);
+    case CB_GETLBTEXTLEN: return entry_text_length(c->list, wp);
+    case CB_GETLBTEXT: return entry_text(c->list, wp, lp);
+    case CB_GETITEMDATA: return entry_data(c->list, wp);
+    case CB_SETITEMDATA: return set_entry_data(c->list, wp, lp);
+    case CB_FINDSTRING: return find_string(c->list, wp, lp, false);
+    case CB_FINDSTRINGEXACT: return find_string(c->list, wp, lp, true);
+    case CB_SELECTSTRING: return select_string(h, c, wp, lp);
+    case CB_LIMITTEXT:
+      if (c->edit) SendMessageA(c->edit, EM_LIMITTEXT, wp, 0);
+      return TRUE;
+    case CB_GETEDITSEL: return c->edit ? SendMessageA(c->edit, EM_GETSEL, wp, lp) : CB_ERR;
+    case CB_SETEDITSEL:
+      if (!c->edit) return CB_ERR;
+      SendMessageA(c->edit, EM_SETSEL, LOWORD(lp), static_cast<short>(HIWORD(lp)));
+      return TRUE;
+    case CB_SHOWDROPDOWN: drop(h, c, wp != 0); return TRUE;
+    case CB_GETDROPPEDSTATE: return c->dropped ? TRUE : FALSE;
     default: return DefWindowProcA(h, msg, wp, lp);
   }
 }

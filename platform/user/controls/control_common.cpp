@@ -31,58 +31,85 @@ void notify_parent(HWND hwnd, WORD code) {
   SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id_of(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
 }
 
-bool press_input(HWND hwnd, Press& p, UINT msg, WPARAM wparam, LPARAM lparam, bool* clicked, bool* changed) {
-  *clicked = false;
-  bool before = p.shown();
-  bool handled = true;
+namespace {
+
+// Ends the mouse press, giving back a capture it took.
+void press_end(HWND hwnd, Press& p) {
+  const bool release = p.took_capture && GetCapture() == hwnd;
+  p.part = kNoPart;
+  p.inside = false;
+  p.took_capture = false;
+  // Released last: the window hears WM_CAPTURECHANGED with the press over.
+  if (release) ReleaseCapture();
+}
+
+}  // namespace
+
+PressResult press_mouse(HWND hwnd, Press& p, UINT msg, LPARAM lparam, int over) {
+  PressResult r;
+  const int part = p.part;
+  const bool before = p.held() && p.inside;
   switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      p.mouse = true;
+      if (over == kNoPart) break;
+      r.handled = r.began = true;
+      p.part = over;
       p.inside = true;
-      SetCapture(hwnd);
-      if (!has_focus(hwnd)) SetFocus(hwnd);
+      p.took_capture = GetCapture() != hwnd;
+      if (p.took_capture) SetCapture(hwnd);
       break;
     case WM_MOUSEMOVE:
-      if (p.mouse) {
-        RECT c;
-        GetClientRect(hwnd, &c);
-        p.inside = PtInRect(&c, POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}) != 0;
-      }
+      if (!p.held()) break;
+      r.handled = true;
+      p.inside = over == p.part;
       break;
     case WM_LBUTTONUP:
-      if (p.mouse) {
-        bool was_in = p.inside;
-        p.mouse = false;
-        p.inside = false;
-        if (GetCapture() == hwnd) ReleaseCapture();
-        *clicked = was_in && !p.key;
-      }
+      if (!p.held()) break;
+      r.handled = r.ended = true;
+      r.clicked = p.inside;
+      press_end(hwnd, p);
       break;
     case WM_CAPTURECHANGED:
-      if (p.mouse && reinterpret_cast<HWND>(lparam) != hwnd) p.mouse = p.inside = false;
+      if (!p.held() || reinterpret_cast<HWND>(lparam) == hwnd) break;
+      r.handled = r.ended = true;
+      p.took_capture = false;  // it is gone already
+      press_end(hwnd, p);
       break;
+    default: break;
+  }
+  r.part = r.began ? p.part : part;
+  r.changed = before != (p.held() && p.inside);
+  return r;
+}
+
+PressResult press_space(Press& p, UINT msg, WPARAM wparam) {
+  PressResult r;
+  r.part = 0;
+  switch (msg) {
     case WM_KEYDOWN:
-      if (wparam == VK_SPACE && !p.mouse) p.key = true;
-      else handled = false;
+      // Held down, Space repeats: the press began with the first.
+      if (wparam != VK_SPACE || p.held()) break;
+      r.handled = true;
+      r.began = r.changed = !p.key;
+      p.key = true;
       break;
     case WM_KEYUP:
-      if (wparam == VK_SPACE && p.key) {
-        p.key = false;
-        *clicked = true;
-      } else {
-        handled = false;
-      }
+      if (wparam != VK_SPACE || !p.key) break;
+      r.handled = r.ended = r.clicked = r.changed = true;
+      p.key = false;
       break;
     case WM_KILLFOCUS:
+      r.changed = p.key;
       p.key = false;
-      handled = false;
       break;
-    default:
-      handled = false;
+    default: break;
   }
-  *changed = before != p.shown();
-  return handled;
+  return r;
+}
+
+void press_cancel(HWND hwnd, Press& p) {
+  if (p.held()) press_end(hwnd, p);
 }
 
 COLORREF sys_colour(int index) { return static_cast<COLORREF>(GetSysColor(index)); }

@@ -47,20 +47,49 @@ HFONT font_or_default(HFONT f);
 // WM_COMMAND to the parent: the control's id and a notification code.
 void notify_parent(HWND hwnd, WORD code);
 
-// ---- Pressing with mouse and keyboard ----------------------------------
-// A clickable control is pressed while the left button went down on it and
-// the pointer stays inside, or while Space is held; it is clicked when the
-// button (or Space) is released in that state.
+// ---- Pressing ------------------------------------------------------------
+// Every control with a pressed state presses through this one piece of
+// logic. The left button goes down on one of the control's parts (the
+// control's hit test names it; a control of one piece uses part 0): the
+// control takes the mouse capture, and the part shows pressed while the
+// pointer is over it. The press ends when the button comes up (a click when
+// it comes up over the part) or when the capture goes to another window
+// (never a click). A press releases only a capture it took itself: a
+// control that holds the capture already (a dropped combo list) keeps it.
+// Space held on a focused button presses part 0 as well.
+inline constexpr int kNoPart = -1;
+
 struct Press {
-  bool mouse = false;  // the left button went down on the control (captured)
-  bool key = false;    // Space is held
-  bool inside = false; // the pointer is inside now
-  bool shown() const { return key || (mouse && inside); }
+  int part = kNoPart;          // the part the left button went down on
+  bool inside = false;         // the pointer is over that part now
+  bool key = false;            // Space is held
+  bool took_capture = false;   // the press took the capture (and gives it back)
+  bool held() const { return part != kNoPart; }
+  // Whether `which` looks pressed.
+  bool shown(int which = 0) const { return (key && which == 0) || (part == which && inside); }
 };
-// Feed a message to the press logic: true when it was handled; *clicked is
-// set when the press completed as a click, *changed when shown() changed.
-bool press_input(HWND hwnd, Press& p, UINT msg, WPARAM wparam, LPARAM lparam, bool* clicked,
-                 bool* changed);
+
+// What one message did to a press.
+struct PressResult {
+  bool handled = false;  // the message was the press's
+  bool began = false;    // a press began on `part`
+  bool changed = false;  // the look of the pressed part changed
+  bool ended = false;    // the press of `part` ended: the button came up or the capture went
+  bool clicked = false;  // ... and that was a click (or Space came up)
+  int part = kNoPart;
+};
+
+// Feeds a mouse message to the press: WM_LBUTTONDOWN and WM_LBUTTONDBLCLK
+// begin one on `over`, the part the caller's hit test finds under the
+// message's point (kNoPart: nothing there that can be pressed now);
+// WM_MOUSEMOVE follows the pointer over the parts; WM_LBUTTONUP and
+// WM_CAPTURECHANGED end it. Other messages are not the press's.
+PressResult press_mouse(HWND hwnd, Press& p, UINT msg, LPARAM lparam, int over);
+// Space down and up on a control of one part (buttons); losing the focus
+// lets Space go without a click.
+PressResult press_space(Press& p, UINT msg, WPARAM wparam);
+// Ends a mouse press without a click: its part went away or was disabled.
+void press_cancel(HWND hwnd, Press& p);
 
 // ---- Colours -----------------------------------------------------------
 COLORREF sys_colour(int index);

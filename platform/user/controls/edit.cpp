@@ -3,9 +3,10 @@
 // CR LF, tab stops, a vertical scroll bar), all text code page 1250.
 //
 // Sections: state and text model; geometry (lines, columns, pixels);
-// painting; editing commands; keyboard and mouse; the messages by kind
-// and the window procedure that hands them out.
+// painting; editing commands; keyboard and mouse; the messages and the
+// window procedure that hands each to its handler.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/user/controls/control_common.h"
@@ -33,7 +34,7 @@ struct Edit {
   int scroll_x = 0;  // pixels scrolled to the left
   VScroll vs;        // multi-line: first visible line
   VScroll hs;        // multi-line with WS_HSCROLL: columns of kColumn pixels
-  bool selecting = false;  // left button held
+  Press selecting;         // the left button went down in the text: a drag selects
   std::vector<int> tabs;   // tab stops in pixels (multi-line)
 };
 
@@ -514,18 +515,6 @@ int pos_at_point(HWND h, Edit* e, POINT pt) {
   return p;
 }
 
-bool on_scroll_bar(HWND h, POINT pt) {
-  if (!has_vbar(h)) return false;
-  RECT r = vbar_rect(h);
-  return PtInRect(&r, pt) != 0;
-}
-
-bool on_hscroll_bar(HWND h, POINT pt) {
-  if (!has_hbar(h)) return false;
-  RECT r = hbar_rect(h);
-  return PtInRect(&r, pt) != 0;
-}
-
 // The horizontal bar moved: the text follows it.
 void scroll_to_column(HWND h, Edit* e) {
   e->hs.clamp();
@@ -547,7 +536,9 @@ void set_text(HWND h, Edit* e, const char* s) {
   redraw(h);
 }
 
-// ---- Messages, by kind ---------------------------------------------------
+// ---- Messages --------------------------------------------------------------
+// One handler a message; the window procedure at the end names each message
+// once.
 
 LRESULT create(HWND h, Edit* e, LPARAM lp) {
   const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lp);
@@ -567,37 +558,39 @@ LRESULT dialog_code(HWND h, LPARAM lp) {
   return code;
 }
 
-LRESULT text_message(HWND h, Edit* e, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_SETTEXT:
-      set_text(h, e, reinterpret_cast<const char*>(lp));
-      notify_parent(h, EN_CHANGE);
-      return TRUE;
-    case WM_GETTEXT: {
-      auto* buf = reinterpret_cast<char*>(lp);
-      if (!buf || wp == 0) return 0;
-      std::size_t n = std::min(e->text.size(), static_cast<std::size_t>(wp) - 1);
-      std::copy_n(e->text.data(), n, buf);
-      buf[n] = 0;
-      return static_cast<LRESULT>(n);
-    }
-    default: return static_cast<LRESULT>(e->text.size());  // WM_GETTEXTLENGTH
+// Copies what fits of the text into a buffer of `size` characters, the
+// terminator included.
+LRESULT get_text(const Edit* e, WPARAM size, LPARAM lp) {
+  auto* buf = reinterpret_cast<char*>(lp);
+  if (!buf || size == 0) return 0;
+  std::size_t n = std::min(e->text.size(), static_cast<std::size_t>(size) - 1);
+  std::copy_n(e->text.data(), n, buf);
+  buf[n] = 0;
+  return static_cast<LRESULT>(n);
+}
+
+// A mouse message for the bars a multi-line field shows; true when it was
+// theirs.
+bool bars_mouse(HWND h, Edit* e, UINT msg, LPARAM lp) {
+  bool handled = false;
+  if (has_vbar(h)) {
+    const ScrollResult r = vscroll_mouse(h, vbar_rect(h), e->vs, msg, lp);
+    if (r.moved || r.look) redraw(h);
+    handled = r.handled;
   }
+  if (has_hbar(h) && !handled) {
+    const ScrollResult r = hscroll_mouse(h, hbar_rect(h), e->hs, msg, lp);
+    if (r.moved) scroll_to_column(h, e);
+    else if (r.look) redraw(h);
+    handled = r.handled;
+  }
+  return handled;
 }
 
 LRESULT button_down(HWND h, Edit* e, UINT msg, LPARAM lp) {
   POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
   if (!has_focus(h)) SetFocus(h);
-  if (on_scroll_bar(h, pt)) {
-    if (vscroll_press(vbar_rect(h), e->vs, pt)) redraw(h);
-    SetCapture(h);
-    return 0;
-  }
-  if (on_hscroll_bar(h, pt)) {
-    if (hscroll_press(hbar_rect(h), e->hs, pt)) scroll_to_column(h, e);
-    SetCapture(h);
-    return 0;
-  }
+  if (bars_mouse(h, e, WM_LBUTTONDOWN, lp)) return 0;
   if (has_hbar(h) || has_vbar(h)) {
     // The corner between the two bars does nothing.
     RECT a = text_area(h, e);
@@ -613,59 +606,72 @@ LRESULT button_down(HWND h, Edit* e, UINT msg, LPARAM lp) {
     return 0;
   }
   move_caret(h, e, p, GetKeyState(VK_SHIFT) < 0);
-  e->selecting = true;
-  SetCapture(h);
+  press_mouse(h, e->selecting, WM_LBUTTONDOWN, lp, 0);
   return 0;
 }
 
-LRESULT mouse_message(HWND h, Edit* e, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: return button_down(h, e, msg, lp);
-    case WM_MOUSEMOVE: {
-      POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      if (e->vs.dragging) {
-        if (vscroll_drag(vbar_rect(h), e->vs, pt)) redraw(h);
-      } else if (e->hs.dragging) {
-        if (hscroll_drag(hbar_rect(h), e->hs, pt)) scroll_to_column(h, e);
-      } else if (e->selecting) {
-        int p = pos_at_point(h, e, pt);
-        if (p != e->caret) move_caret(h, e, p, true);
-      }
-      return 0;
-    }
-    case WM_LBUTTONUP:
-      e->selecting = false;
-      e->vs.dragging = false;
-      e->hs.dragging = false;
-      if (GetCapture() == h) ReleaseCapture();
-      return 0;
-    default:  // WM_MOUSEWHEEL
-      if (multiline(h)) {
-        e->vs.first -= 3 * static_cast<short>(HIWORD(wp)) / 120;
-        e->vs.clamp();
-        redraw(h);
-      }
-      return 0;
+LRESULT mouse_move(HWND h, Edit* e, LPARAM lp) {
+  if (bars_mouse(h, e, WM_MOUSEMOVE, lp)) return 0;
+  if (e->selecting.held()) {
+    int p = pos_at_point(h, e, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+    if (p != e->caret) move_caret(h, e, p, true);
   }
+  return 0;
 }
 
-LRESULT scroll_message(HWND h, Edit* e, UINT msg, WPARAM wp) {
-  const int code = LOWORD(wp);
-  if (msg == WM_VSCROLL) {
-    if (!multiline(h)) return 0;
-    int page = page_lines(h, e);
-    if (code == SB_LINEUP) e->vs.first -= 1;
-    else if (code == SB_LINEDOWN) e->vs.first += 1;
-    else if (code == SB_PAGEUP) e->vs.first -= page;
-    else if (code == SB_PAGEDOWN) e->vs.first += page;
-    else if (code == SB_TOP) e->vs.first = 0;
-    else if (code == SB_BOTTOM) e->vs.first = e->vs.count;
+// The button came up, or the capture went elsewhere: a drag ends.
+LRESULT drag_ends(HWND h, Edit* e, UINT msg, LPARAM lp) {
+  bars_mouse(h, e, msg, lp);
+  press_mouse(h, e->selecting, msg, lp, kNoPart);
+  return 0;
+}
+
+LRESULT wheel(HWND h, Edit* e, WPARAM wp) {
+  if (multiline(h)) {
+    e->vs.first -= 3 * static_cast<short>(HIWORD(wp)) / 120;
     e->vs.clamp();
     redraw(h);
-    return 0;
   }
+  return 0;
+}
+
+// Moves a multi-line field's view by a scroll-bar code (a line or a page up
+// or down, the top, the bottom); the lines it moved, negative upwards.
+int scroll_view(HWND h, Edit* e, int code) {
+  e->vs.count = static_cast<int>(lines_of(e->text).size());
+  e->vs.page = page_lines(h, e);
+  const int before = e->vs.first;
+  switch (code) {
+    case SB_LINEUP: e->vs.first -= 1; break;
+    case SB_LINEDOWN: e->vs.first += 1; break;
+    case SB_PAGEUP: e->vs.first -= e->vs.page; break;
+    case SB_PAGEDOWN: e->vs.first += e->vs.page; break;
+    case SB_TOP: e->vs.first = 0; break;
+    case SB_BOTTOM: e->vs.first = e->vs.count; break;
+    default: break;  // other codes move nothing
+  }
+  e->vs.clamp();
+  if (e->vs.first != before) redraw(h);
+  return e->vs.first - before;
+}
+
+LRESULT vertical_scroll(HWND h, Edit* e, WPARAM wp) {
+  if (multiline(h)) scroll_view(h, e, LOWORD(wp));
+  return 0;
+}
+
+// EM_SCROLL: a line or a page up or down only; the low word holds the
+// lines the view moved (negative upwards), the high word TRUE. A
+// single-line field, or another code, scrolls nothing and answers FALSE.
+LRESULT scroll_by(HWND h, Edit* e, WPARAM wp) {
+  const bool by_line_or_page = wp == SB_LINEUP || wp == SB_LINEDOWN || wp == SB_PAGEUP || wp == SB_PAGEDOWN;
+  if (!multiline(h) || !by_line_or_page) return FALSE;
+  return MAKELPARAM(scroll_view(h, e, static_cast<int>(wp)), TRUE);
+}
+
+LRESULT horizontal_scroll(HWND h, Edit* e, WPARAM wp) {
   if (!has_hbar(h)) return 0;
+  const int code = LOWORD(wp);
   if (code == SB_LINEUP) e->hs.first -= 1;
   else if (code == SB_LINEDOWN) e->hs.first += 1;
   else if (code == SB_PAGEUP) e->hs.first -= e->hs.page;
@@ -677,18 +683,15 @@ LRESULT scroll_message(HWND h, Edit* e, UINT msg, WPARAM wp) {
   return 0;
 }
 
-LRESULT clipboard_message(HWND h, Edit* e, UINT msg) {
-  switch (msg) {
-    case WM_COPY: copy(h, e); return 0;
-    case WM_CUT:
-      copy(h, e);
-      if (!read_only(h) && sel_lo(e) != sel_hi(e)) erase(h, e, true);
-      return 0;
-    case WM_PASTE: paste(h, e); return 0;
-    default:  // WM_CLEAR
-      if (!read_only(h) && sel_lo(e) != sel_hi(e)) erase(h, e, true);
-      return 0;
-  }
+// The selection removed (WM_CLEAR), after a copy when cut.
+void clear_selection(HWND h, Edit* e) {
+  if (!read_only(h) && sel_lo(e) != sel_hi(e)) erase(h, e, true);
+}
+
+LRESULT get_selection(const Edit* e, WPARAM wp, LPARAM lp) {
+  if (wp) *reinterpret_cast<DWORD*>(wp) = static_cast<DWORD>(sel_lo(e));
+  if (lp) *reinterpret_cast<DWORD*>(lp) = static_cast<DWORD>(sel_hi(e));
+  return MAKELPARAM(sel_lo(e), sel_hi(e));
 }
 
 LRESULT set_selection(HWND h, Edit* e, WPARAM wp, LPARAM lp) {
@@ -708,6 +711,13 @@ LRESULT set_selection(HWND h, Edit* e, WPARAM wp, LPARAM lp) {
   return 0;
 }
 
+LRESULT set_style_bit(HWND h, DWORD bit, bool on) {
+  LONG_PTR st = GetWindowLongPtrA(h, GWL_STYLE);
+  SetWindowLongPtrA(h, GWL_STYLE, on ? st | static_cast<LONG_PTR>(bit) : st & ~static_cast<LONG_PTR>(bit));
+  redraw(h);
+  return TRUE;
+}
+
 LRESULT set_tab_stops(HWND h, Edit* e, WPARAM wp, LPARAM lp) {
   // Tab stops come in dialog units: a quarter of the average character width each.
   e->tabs.clear();
@@ -724,63 +734,36 @@ LRESULT set_tab_stops(HWND h, Edit* e, WPARAM wp, LPARAM lp) {
   return TRUE;
 }
 
-// The selection, the limit, the state flags and the tab stops.
-LRESULT field_message(HWND h, Edit* e, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case EM_GETSEL:
-      if (wp) *reinterpret_cast<DWORD*>(wp) = static_cast<DWORD>(sel_lo(e));
-      if (lp) *reinterpret_cast<DWORD*>(lp) = static_cast<DWORD>(sel_hi(e));
-      return MAKELPARAM(sel_lo(e), sel_hi(e));
-    case EM_SETSEL: return set_selection(h, e, wp, lp);
-    case EM_REPLACESEL:
-      if (replace_selection(h, e, lp ? reinterpret_cast<const char*>(lp) : "", true)) changed(h, e);
-      return 0;
-    case EM_LIMITTEXT:
-      e->limit = wp == 0 || wp > static_cast<WPARAM>(kMaxControlText) ? kMaxControlText : static_cast<int>(wp);
-      return 0;
-    case EM_GETLIMITTEXT: return e->limit;
-    case EM_GETMODIFY: return e->modified ? TRUE : FALSE;
-    case EM_SETMODIFY: e->modified = wp != 0; return 0;
-    case EM_SETREADONLY: {
-      LONG_PTR st = GetWindowLongPtrA(h, GWL_STYLE);
-      SetWindowLongPtrA(h, GWL_STYLE, wp ? st | ES_READONLY : st & ~static_cast<LONG_PTR>(ES_READONLY));
-      redraw(h);
-      return TRUE;
-    }
-    case EM_SETPASSWORDCHAR: {
-      e->password = static_cast<char>(wp);
-      LONG_PTR st = GetWindowLongPtrA(h, GWL_STYLE);
-      SetWindowLongPtrA(h, GWL_STYLE, wp ? st | ES_PASSWORD : st & ~static_cast<LONG_PTR>(ES_PASSWORD));
-      redraw(h);
-      return 0;
-    }
-    case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(e->password);
-    case EM_SETTABSTOPS: return set_tab_stops(h, e, wp, lp);
-    default: return FALSE;  // EM_CANUNDO
-  }
+// The line holding character `pos` (-1: the caret's line).
+LineSpan line_at_char(const Edit* e, WPARAM pos) {
+  const std::vector<LineSpan> ls = lines_of(e->text);
+  const int arg = static_cast<int>(static_cast<std::intptr_t>(pos));
+  return ls[static_cast<std::size_t>(line_of(ls, arg < 0 ? e->caret : arg))];
 }
 
-// Lines and the view of a multi-line field.
-LRESULT line_message(HWND h, Edit* e, UINT msg, WPARAM wp) {
-  std::vector<LineSpan> ls = lines_of(e->text);
-  int arg = static_cast<int>(static_cast<std::intptr_t>(wp));
-  switch (msg) {
-    case EM_GETLINECOUNT: return static_cast<LRESULT>(ls.size());
-    case EM_LINEINDEX: {
-      int li = arg < 0 ? line_of(ls, e->caret) : arg;
-      return li < static_cast<int>(ls.size()) ? ls[static_cast<std::size_t>(li)].start : -1;
-    }
-    case EM_LINEFROMCHAR: return line_of(ls, arg < 0 ? e->caret : arg);
-    case EM_LINELENGTH: {
-      const LineSpan& l = ls[static_cast<std::size_t>(line_of(ls, arg < 0 ? e->caret : arg))];
-      return l.end - l.start;
-    }
-    case EM_GETFIRSTVISIBLELINE: return multiline(h) ? e->vs.first : 0;
-    default:  // EM_SCROLLCARET
-      follow_caret(h, e);
-      redraw(h);
-      return TRUE;
-  }
+LRESULT line_index(const Edit* e, WPARAM line) {
+  const std::vector<LineSpan> ls = lines_of(e->text);
+  const int arg = static_cast<int>(static_cast<std::intptr_t>(line));
+  const int li = arg < 0 ? line_of(ls, e->caret) : arg;
+  return li < static_cast<int>(ls.size()) ? ls[static_cast<std::size_t>(li)].start : -1;
+}
+
+// EM_GETLINE: the buffer's first word gives its size in characters; the
+// line (any line of a single-line field is its one line) is copied without
+// a terminator, as much as fits; the count copied is returned, 0 for a line
+// that does not exist.
+LRESULT get_line(HWND h, const Edit* e, WPARAM line, LPARAM lp) {
+  auto* buf = reinterpret_cast<char*>(lp);
+  if (!buf) return 0;
+  WORD size = 0;
+  std::memcpy(&size, buf, sizeof size);
+  const std::vector<LineSpan> ls = lines_of(e->text);
+  const std::size_t li = multiline(h) ? static_cast<std::size_t>(line) : 0;
+  if (li >= ls.size()) return 0;
+  const LineSpan& l = ls[li];
+  const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(l.end - l.start), size);
+  std::copy_n(e->text.data() + l.start, n, buf);
+  return static_cast<LRESULT>(n);
 }
 
 LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -801,15 +784,18 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: paint(h, e); return 0;
     case WM_GETDLGCODE: return dialog_code(h, lp);
     case WM_SETTEXT:
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH: return text_message(h, e, msg, wp, lp);
+      set_text(h, e, reinterpret_cast<const char*>(lp));
+      notify_parent(h, EN_CHANGE);
+      return TRUE;
+    case WM_GETTEXT: return get_text(e, wp, lp);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(e->text.size());
     case WM_ENABLE: redraw(h); return 0;
     case WM_SETFOCUS:
       redraw(h);
       notify_parent(h, EN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
-      e->selecting = false;
+      press_cancel(h, e->selecting);
       redraw(h);
       notify_parent(h, EN_KILLFOCUS);
       return 0;
@@ -818,23 +804,56 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return DefWindowProcA(h, msg, wp, lp);
     case WM_CHAR: char_typed(h, e, static_cast<unsigned char>(wp)); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_MOUSEMOVE:
+    case WM_LBUTTONDBLCLK: return button_down(h, e, msg, lp);
+    case WM_MOUSEMOVE: return mouse_move(h, e, lp);
     case WM_LBUTTONUP:
-    case WM_MOUSEWHEEL: return mouse_message(h, e, msg, wp, lp);
-    case WM_VSCROLL:
-    case WM_HSCROLL: return scroll_message(h, e, msg, wp);
-    case WM_COPY:
+    case WM_CAPTURECHANGED: return drag_ends(h, e, msg, lp);
+    case WM_MOUSEWHEEL: return wheel(h, e, wp);
+    case WM_VSCROLL: return vertical_scroll(h, e, wp);
+    case WM_HSCROLL: return horizontal_scroll(h, e, wp);
+    case WM_COPY: copy(h, e); return 0;
     case WM_CUT:
-    case WM_PASTE:
-    case WM_CLEAR: return clipboard_message(h, e, msg);
-    case EM_GETSEL: case EM_SETSEL: case EM_REPLACESEL: case EM_LIMITTEXT: case EM_GETLIMITTEXT: case EM_GETMODIFY:
-    case EM_SETMODIFY: case EM_SETREADONLY: case EM_SETPASSWORDCHAR: case EM_GETPASSWORDCHAR: case EM_SETTABSTOPS:
-    case EM_CANUNDO:
-      return field_message(h, e, msg, wp, lp);
-    case EM_GETLINECOUNT: case EM_LINEINDEX: case EM_LINEFROMCHAR: case EM_LINELENGTH: case EM_GETFIRSTVISIBLELINE:
+      copy(h, e);
+      clear_selection(h, e);
+      return 0;
+    case WM_PASTE: paste(h, e); return 0;
+    case WM_CLEAR: clear_selection(h, e); return 0;
+    case EM_GETSEL: return get_selection(e, wp, lp);
+    case EM_SETSEL: return set_selection(h, e, wp, lp);
+    case EM_REPLACESEL:
+      if (replace_selection(h, e, lp ? reinterpret_cast<const char*>(lp) : "", true)) changed(h, e);
+      return 0;
+    case EM_LIMITTEXT:
+      e->limit = wp == 0 || wp > static_cast<WPARAM>(kMaxControlText) ? kMaxControlText : static_cast<int>(wp);
+      return 0;
+    case EM_GETLIMITTEXT: return e->limit;
+    case EM_GETMODIFY: return e->modified ? TRUE : FALSE;
+    case EM_SETMODIFY: e->modified = wp != 0; return 0;
+    case EM_SETREADONLY: return set_style_bit(h, ES_READONLY, wp != 0);
+    case EM_SETPASSWORDCHAR:
+      e->password = static_cast<char>(wp);
+      set_style_bit(h, ES_PASSWORD, wp != 0);
+      return 0;
+    case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(e->password);
+    case EM_SETTABSTOPS: return set_tab_stops(h, e, wp, lp);
+    case EM_CANUNDO: return FALSE;
+    case EM_GETLINECOUNT: return static_cast<LRESULT>(lines_of(e->text).size());
+    case EM_LINEINDEX: return line_index(e, wp);
+    case EM_LINEFROMCHAR: {
+      const int arg = static_cast<int>(static_cast<std::intptr_t>(wp));
+      return line_of(lines_of(e->text), arg < 0 ? e->caret : arg);
+    }
+    case EM_LINELENGTH: {
+      const LineSpan l = line_at_char(e, wp);
+      return l.end - l.start;
+    }
+    case EM_GETLINE: return get_line(h, e, wp, lp);
+    case EM_GETFIRSTVISIBLELINE: return multiline(h) ? e->vs.first : 0;
+    case EM_SCROLL: return scroll_by(h, e, wp);
     case EM_SCROLLCARET:
-      return line_message(h, e, msg, wp);
+      follow_caret(h, e);
+      redraw(h);
+      return TRUE;
     default: return DefWindowProcA(h, msg, wp, lp);
   }
 }

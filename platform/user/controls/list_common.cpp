@@ -38,6 +38,33 @@ int copy_entry_text(const Entries& e, int at, char* out) {
   return static_cast<int>(t.size());
 }
 
+static_assert(LB_ERR == CB_ERR && LB_OKAY == CB_OKAY, "lists and combo boxes answer with the same codes");
+
+int entry_index(WPARAM wp) { return static_cast<int>(static_cast<std::intptr_t>(wp)); }
+
+LRESULT entry_text_length(const Entries& e, WPARAM wp) {
+  return e.has(entry_index(wp)) ? static_cast<LRESULT>(e.text(entry_index(wp)).size()) : LB_ERR;
+}
+
+LRESULT entry_text(const Entries& e, WPARAM wp, LPARAM buffer) {
+  const int k = copy_entry_text(e, entry_index(wp), reinterpret_cast<char*>(buffer));
+  return k < 0 ? LB_ERR : k;
+}
+
+LRESULT entry_data(const Entries& e, WPARAM wp) {
+  return e.has(entry_index(wp)) ? e.items[static_cast<std::size_t>(entry_index(wp))].data : LB_ERR;
+}
+
+LRESULT set_entry_data(Entries& e, WPARAM wp, LPARAM data) {
+  if (!e.has(entry_index(wp))) return LB_ERR;
+  e.items[static_cast<std::size_t>(entry_index(wp))].data = data;
+  return LB_OKAY;
+}
+
+LRESULT find_string(const Entries& e, WPARAM wp, LPARAM text, bool exact) {
+  return find_entry(e.items, entry_index(wp), text ? reinterpret_cast<const char*>(text) : "", exact);
+}
+
 int row_height(HWND h, HFONT font) {
   HDC dc = GetDC(h);
   HGDIOBJ old = SelectObject(dc, font_or_default(font));

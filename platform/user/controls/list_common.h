@@ -36,6 +36,18 @@ bool delete_entry(Entries& e, int at);
 // -1 when there is no such entry or no buffer.
 int copy_entry_text(const Entries& e, int at, char* out);
 
+// ---- What LISTBOX and COMBOBOX answer alike -----------------------------
+// The entry index a message carries in wParam.
+int entry_index(WPARAM wp);
+// LB_ and CB_ GETTEXTLEN, GETTEXT, GETITEMDATA, SETITEMDATA, FINDSTRING and
+// FINDSTRINGEXACT for the entry wParam names: LB_ERR (CB_ERR) when there is
+// no such entry or no text is found.
+LRESULT entry_text_length(const Entries& e, WPARAM wp);
+LRESULT entry_text(const Entries& e, WPARAM wp, LPARAM buffer);
+LRESULT entry_data(const Entries& e, WPARAM wp);
+LRESULT set_entry_data(Entries& e, WPARAM wp, LPARAM data);
+LRESULT find_string(const Entries& e, WPARAM wp, LPARAM text, bool exact);
+
 // Height of one row in the control's font.
 int row_height(HWND h, HFONT font);
 

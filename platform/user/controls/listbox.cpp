@@ -16,7 +16,7 @@ struct ListBox {
   Entries list;    // single selection: list.cur is the selected entry
   int caret = 0;   // entry with the focus rectangle
   int anchor = 0;  // extended selection: where a Shift range starts
-  bool selecting = false;  // extended selection: the button is down in the list
+  Press selecting;  // extended selection: the button went down in the list, a drag extends the run
   VScroll vs;
 };
 
@@ -128,25 +128,27 @@ int entry_at(HWND h, ListBox* l, POINT pt) {
   return i < static_cast<int>(l->list.items.size()) ? i : -1;
 }
 
-// ---- Messages, by kind ---------------------------------------------------
+// ---- Mouse and keyboard ----------------------------------------------------
+
+// A mouse message for the bar, when the list shows one.
+ScrollResult bar_mouse(HWND h, ListBox* l, UINT msg, LPARAM lp) {
+  if (!bar_shown(h, l) && !l->vs.press.held()) return ScrollResult{};
+  RECT c;
+  GetClientRect(h, &c);
+  update_scroll(h, l);
+  const ScrollResult r = vscroll_mouse(h, scroll_rect(c), l->vs, msg, lp);
+  if (r.moved || r.look) redraw(h);
+  return r;
+}
 
 LRESULT button_down(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
   SetFocus(h);
-  POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-  RECT c;
-  GetClientRect(h, &c);
-  if (bar_shown(h, l) && pt.x >= c.right - kScrollWidth) {
-    update_scroll(h, l);
-    if (vscroll_press(scroll_rect(c), l->vs, pt)) redraw(h);
-    SetCapture(h);
-    return 0;
-  }
-  int i = entry_at(h, l, pt);
+  if (bar_mouse(h, l, WM_LBUTTONDOWN, lp).handled) return 0;
+  int i = entry_at(h, l, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
   if (i < 0) return 0;
   if (extended(h)) {
     choose_extended(h, l, i, (wp & MK_SHIFT) != 0, (wp & MK_CONTROL) != 0);
-    l->selecting = true;  // dragging with the button down extends the run
-    SetCapture(h);
+    press_mouse(h, l->selecting, WM_LBUTTONDOWN, lp, 0);
   } else {
     choose(h, l, i, true);
   }
@@ -168,39 +170,31 @@ LRESULT double_click(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
 
 LRESULT mouse_move(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
   const int n = l->list.count();
-  if (l->selecting && !(wp & MK_LBUTTON)) l->selecting = false;
-  if (l->selecting) {
+  if (l->selecting.held() && !(wp & MK_LBUTTON)) press_cancel(h, l->selecting);
+  if (l->selecting.held()) {
     POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
     int i = pt.y < 0 ? l->vs.first - 1 : entry_at(h, l, pt);
     if (i < 0 && pt.y >= 0) i = n - 1;
     if (n > 0 && std::clamp(i, 0, n - 1) != l->caret) choose_extended(h, l, i, true, (wp & MK_CONTROL) != 0);
     return 0;
   }
-  if (l->vs.dragging) {
-    RECT c;
-    GetClientRect(h, &c);
-    if (vscroll_drag(scroll_rect(c), l->vs, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)})) redraw(h);
-  }
+  bar_mouse(h, l, WM_MOUSEMOVE, lp);
   return 0;
 }
 
-LRESULT mouse_message(HWND h, ListBox* l, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_LBUTTONDOWN: return button_down(h, l, wp, lp);
-    case WM_LBUTTONDBLCLK: return double_click(h, l, wp, lp);
-    case WM_MOUSEMOVE: return mouse_move(h, l, wp, lp);
-    case WM_LBUTTONUP:
-      l->vs.dragging = false;
-      l->selecting = false;
-      if (GetCapture() == h) ReleaseCapture();
-      return 0;
-    default:  // WM_MOUSEWHEEL
-      update_scroll(h, l);
-      l->vs.first -= 3 * static_cast<short>(HIWORD(wp)) / 120;
-      l->vs.clamp();
-      redraw(h);
-      return 0;
-  }
+// The button came up, or the capture went elsewhere: a drag ends.
+LRESULT drag_ends(HWND h, ListBox* l, UINT msg, LPARAM lp) {
+  bar_mouse(h, l, msg, lp);
+  press_mouse(h, l->selecting, msg, lp, kNoPart);
+  return 0;
+}
+
+LRESULT wheel(HWND h, ListBox* l, WPARAM wp) {
+  update_scroll(h, l);
+  l->vs.first -= 3 * static_cast<short>(HIWORD(wp)) / 120;
+  l->vs.clamp();
+  redraw(h);
+  return 0;
 }
 
 LRESULT key_message(HWND h, ListBox* l, UINT msg, WPARAM wp, LPARAM lp) {
@@ -253,116 +247,102 @@ LRESULT char_message(HWND h, ListBox* l, WPARAM wp) {
   return 0;
 }
 
-// The entries: adding, removing, reading them and their data.
-LRESULT entry_message(HWND h, ListBox* l, UINT msg, WPARAM wp, LPARAM lp) {
-  const int n = l->list.count();
-  const int idx = static_cast<int>(static_cast<std::intptr_t>(wp));
-  switch (msg) {
-    case LB_ADDSTRING: return add_entry(h, l, reinterpret_cast<const char*>(lp), -1);
-    case LB_INSERTSTRING: return add_entry(h, l, reinterpret_cast<const char*>(lp), idx < 0 ? n : std::min(idx, n));
-    case LB_DELETESTRING:
-      if (!delete_entry(l->list, idx)) return LB_ERR;
-      redraw(h);
-      return n - 1;
-    case LB_RESETCONTENT:
-      l->list.items.clear();
-      l->list.cur = -1;
-      l->caret = l->anchor = 0;
-      l->vs.first = 0;
-      redraw(h);
-      return 0;
-    case LB_GETCOUNT: return n;
-    case LB_GETTEXTLEN: return l->list.has(idx) ? static_cast<LRESULT>(l->list.text(idx).size()) : LB_ERR;
-    case LB_GETTEXT: {
-      int k = copy_entry_text(l->list, idx, reinterpret_cast<char*>(lp));
-      return k < 0 ? LB_ERR : k;
-    }
-    case LB_GETITEMDATA: return l->list.has(idx) ? l->list.items[static_cast<std::size_t>(idx)].data : LB_ERR;
-    case LB_SETITEMDATA:
-      if (!l->list.has(idx)) return LB_ERR;
-      l->list.items[static_cast<std::size_t>(idx)].data = lp;
-      return 0;
-    case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT:
-      return find_entry(l->list.items, idx, lp ? reinterpret_cast<const char*>(lp) : "", msg == LB_FINDSTRINGEXACT);
-    default: {  // LB_SELECTSTRING
-      int i = find_entry(l->list.items, idx, lp ? reinterpret_cast<const char*>(lp) : "", false);
-      if (i >= 0 && !multi(h)) SendMessageA(h, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
-      return i;
-    }
-  }
+// ---- The entries, the selection and the view ------------------------------
+
+LRESULT delete_string(HWND h, ListBox* l, WPARAM wp) {
+  if (!delete_entry(l->list, entry_index(wp))) return LB_ERR;
+  redraw(h);
+  return l->list.count();
 }
 
-// The selection, the caret and the view.
-LRESULT selection_message(HWND h, ListBox* l, UINT msg, WPARAM wp, LPARAM lp) {
-  const int n = l->list.count();
-  const int idx = static_cast<int>(static_cast<std::intptr_t>(wp));
-  switch (msg) {
-    case LB_GETCURSEL: return multi(h) ? l->caret : l->list.cur;
-    case LB_SETCURSEL:
-      if (multi(h)) return LB_ERR;
-      if (idx < 0 || idx >= n) {
-        l->list.cur = -1;
-        redraw(h);
-        return idx == -1 ? 0 : LB_ERR;
-      }
-      l->list.cur = l->caret = idx;
-      show_entry(h, l, idx);
-      redraw(h);
-      return idx;
-    case LB_SETSEL: {
-      if (!multi(h)) return LB_ERR;
-      int i = static_cast<int>(lp);
-      if (i == -1) {
-        for (ListEntry& e : l->list.items) e.selected = wp != 0;
-      } else if (i >= 0 && i < n) {
-        l->list.items[static_cast<std::size_t>(i)].selected = wp != 0;
-        l->caret = l->anchor = i;
-      } else {
-        return LB_ERR;
-      }
-      redraw(h);
-      return 0;
-    }
-    case LB_SELITEMRANGE: {
-      if (!multi(h)) return LB_ERR;
-      int first = LOWORD(static_cast<std::uintptr_t>(lp)), last = HIWORD(static_cast<std::uintptr_t>(lp));
-      if (first > last) std::swap(first, last);
-      for (int i = first; i <= last && i < n; ++i) l->list.items[static_cast<std::size_t>(i)].selected = wp != 0;
-      redraw(h);
-      return 0;
-    }
-    case LB_GETSEL:
-      if (idx < 0 || idx >= n) return LB_ERR;
-      return multi(h) ? (l->list.items[static_cast<std::size_t>(idx)].selected ? 1 : 0) : (idx == l->list.cur ? 1 : 0);
-    case LB_GETSELCOUNT: {
-      if (!multi(h)) return LB_ERR;
-      int k = 0;
-      for (const ListEntry& e : l->list.items) k += e.selected ? 1 : 0;
-      return k;
-    }
-    case LB_GETSELITEMS: {
-      if (!multi(h)) return LB_ERR;
-      int* out = reinterpret_cast<int*>(lp);
-      int k = 0;
-      for (int i = 0; i < n && k < idx; ++i)
-        if (l->list.items[static_cast<std::size_t>(i)].selected) out[k++] = i;
-      return k;
-    }
-    case LB_GETTOPINDEX: return l->vs.first;
-    case LB_SETTOPINDEX:
-      update_scroll(h, l);
-      l->vs.first = idx;
-      l->vs.clamp();
-      redraw(h);
-      return 0;
-    case LB_SETCARETINDEX:
-      if (idx < 0 || idx >= n) return LB_ERR;
-      l->caret = idx;
-      redraw(h);
-      return 0;
-    default: return l->caret;  // LB_GETCARETINDEX
+LRESULT reset_content(HWND h, ListBox* l) {
+  l->list.items.clear();
+  l->list.cur = -1;
+  l->caret = l->anchor = 0;
+  l->vs.first = 0;
+  redraw(h);
+  return 0;
+}
+
+LRESULT select_string(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
+  const LRESULT i = find_string(l->list, wp, lp, false);
+  if (i >= 0 && !multi(h)) SendMessageA(h, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+  return i;
+}
+
+LRESULT set_cur_sel(HWND h, ListBox* l, WPARAM wp) {
+  const int idx = entry_index(wp);
+  if (multi(h)) return LB_ERR;
+  if (!l->list.has(idx)) {
+    l->list.cur = -1;
+    redraw(h);
+    return idx == -1 ? 0 : LB_ERR;
   }
+  l->list.cur = l->caret = idx;
+  show_entry(h, l, idx);
+  redraw(h);
+  return idx;
+}
+
+LRESULT set_sel(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
+  if (!multi(h)) return LB_ERR;
+  const int i = static_cast<int>(lp);
+  if (i == -1) {
+    for (ListEntry& e : l->list.items) e.selected = wp != 0;
+  } else if (l->list.has(i)) {
+    l->list.items[static_cast<std::size_t>(i)].selected = wp != 0;
+    l->caret = l->anchor = i;
+  } else {
+    return LB_ERR;
+  }
+  redraw(h);
+  return 0;
+}
+
+LRESULT sel_item_range(HWND h, ListBox* l, WPARAM wp, LPARAM lp) {
+  if (!multi(h)) return LB_ERR;
+  int first = LOWORD(static_cast<std::uintptr_t>(lp)), last = HIWORD(static_cast<std::uintptr_t>(lp));
+  if (first > last) std::swap(first, last);
+  for (int i = first; i <= last && i < l->list.count(); ++i) l->list.items[static_cast<std::size_t>(i)].selected = wp != 0;
+  redraw(h);
+  return 0;
+}
+
+LRESULT get_sel(HWND h, const ListBox* l, WPARAM wp) {
+  const int idx = entry_index(wp);
+  if (!l->list.has(idx)) return LB_ERR;
+  return multi(h) ? (l->list.items[static_cast<std::size_t>(idx)].selected ? 1 : 0) : (idx == l->list.cur ? 1 : 0);
+}
+
+LRESULT get_sel_count(HWND h, const ListBox* l) {
+  if (!multi(h)) return LB_ERR;
+  int k = 0;
+  for (const ListEntry& e : l->list.items) k += e.selected ? 1 : 0;
+  return k;
+}
+
+LRESULT get_sel_items(HWND h, const ListBox* l, WPARAM wp, LPARAM lp) {
+  if (!multi(h)) return LB_ERR;
+  int* out = reinterpret_cast<int*>(lp);
+  int k = 0;
+  for (int i = 0; i < l->list.count() && k < entry_index(wp); ++i)
+    if (l->list.items[static_cast<std::size_t>(i)].selected) out[k++] = i;
+  return k;
+}
+
+LRESULT set_top_index(HWND h, ListBox* l, WPARAM wp) {
+  update_scroll(h, l);
+  l->vs.first = entry_index(wp);
+  l->vs.clamp();
+  redraw(h);
+  return 0;
+}
+
+LRESULT set_caret_index(HWND h, ListBox* l, WPARAM wp) {
+  if (!l->list.has(entry_index(wp))) return LB_ERR;
+  l->caret = entry_index(wp);
+  redraw(h);
+  return 0;
 }
 
 LRESULT listbox_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -387,20 +367,40 @@ LRESULT listbox_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       notify(h, msg == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
       return 0;
     case WM_ENABLE: redraw(h); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN: return button_down(h, l, wp, lp);
+    case WM_LBUTTONDBLCLK: return double_click(h, l, wp, lp);
+    case WM_MOUSEMOVE: return mouse_move(h, l, wp, lp);
     case WM_LBUTTONUP:
-    case WM_MOUSEWHEEL: return mouse_message(h, l, msg, wp, lp);
+    case WM_CAPTURECHANGED: return drag_ends(h, l, msg, lp);
+    case WM_MOUSEWHEEL: return wheel(h, l, wp);
     case WM_KEYDOWN: return key_message(h, l, msg, wp, lp);
     case WM_CHAR: return char_message(h, l, wp);
-    case LB_ADDSTRING: case LB_INSERTSTRING: case LB_DELETESTRING: case LB_RESETCONTENT: case LB_GETCOUNT:
-    case LB_GETTEXTLEN: case LB_GETTEXT: case LB_GETITEMDATA: case LB_SETITEMDATA: case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT: case LB_SELECTSTRING:
-      return entry_message(h, l, msg, wp, lp);
-    case LB_GETCURSEL: case LB_SETCURSEL: case LB_SETSEL: case LB_SELITEMRANGE: case LB_GETSEL: case LB_GETSELCOUNT:
-    case LB_GETSELITEMS: case LB_GETTOPINDEX: case LB_SETTOPINDEX: case LB_SETCARETINDEX: case LB_GETCARETINDEX:
-      return selection_message(h, l, msg, wp, lp);
+    case LB_ADDSTRING: return add_entry(h, l, reinterpret_cast<const char*>(lp), -1);
+    case LB_INSERTSTRING: {
+      const int n = l->list.count(), idx = entry_index(wp);
+      return add_entry(h, l, reinterpret_cast<const char*>(lp), idx < 0 ? n : std::min(idx, n));
+    }
+    case LB_DELETESTRING: return delete_string(h, l, wp);
+    case LB_RESETCONTENT: return reset_content(h, l);
+    case LB_GETCOUNT: return l->list.count();
+    case LB_GETTEXTLEN: return entry_text_length(l->list, wp);
+    case LB_GETTEXT: return entry_text(l->list, wp, lp);
+    case LB_GETITEMDATA: return entry_data(l->list, wp);
+    case LB_SETITEMDATA: return set_entry_data(l->list, wp, lp);
+    case LB_FINDSTRING: return find_string(l->list, wp, lp, false);
+    case LB_FINDSTRINGEXACT: return find_string(l->list, wp, lp, true);
+    case LB_SELECTSTRING: return select_string(h, l, wp, lp);
+    case LB_GETCURSEL: return multi(h) ? l->caret : l->list.cur;
+    case LB_SETCURSEL: return set_cur_sel(h, l, wp);
+    case LB_SETSEL: return set_sel(h, l, wp, lp);
+    case LB_SELITEMRANGE: return sel_item_range(h, l, wp, lp);
+    case LB_GETSEL: return get_sel(h, l, wp);
+    case LB_GETSELCOUNT: return get_sel_count(h, l);
+    case LB_GETSELITEMS: return get_sel_items(h, l, wp, lp);
+    case LB_GETTOPINDEX: return l->vs.first;
+    case LB_SETTOPINDEX: return set_top_index(h, l, wp);
+    case LB_SETCARETINDEX: return set_caret_index(h, l, wp);
+    case LB_GETCARETINDEX: return l->caret;
     case LB_SETTABSTOPS: return TRUE;
     default: return DefWindowProcA(h, msg, wp, lp);
   }

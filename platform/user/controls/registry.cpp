@@ -1,6 +1,5 @@
 // The standard control classes, the dialog font and the clipboard (the
 // display's: the host's on a desktop, the headless display's own).
-#include "platform/comctl/comctl.h"
 #include "platform/display/display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/controls/controls.h"
@@ -14,9 +13,6 @@ void register_listbox_class();
 void register_combobox_class();
 
 void ensure_standard_controls() {
-  // The common controls are there from the first lookup too, as the
-  // programs' frames create their status bars by class name.
-  register_common_control_classes();
   WNDCLASSA probe;
   if (GetClassInfoA(nullptr, "BUTTON", &probe)) return;
   register_button_class();

@@ -17,11 +17,21 @@ using INT_PTR = std::intptr_t;
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 
 // Dialog styles.
+inline constexpr DWORD DS_ABSALIGN = 0x1;
+inline constexpr DWORD DS_SYSMODAL = 0x2;
+inline constexpr DWORD DS_3DLOOK = 0x4;
+inline constexpr DWORD DS_FIXEDSYS = 0x8;
+inline constexpr DWORD DS_NOFAILCREATE = 0x10;
+inline constexpr DWORD DS_LOCALEDIT = 0x20;
 inline constexpr DWORD DS_SETFONT = 0x40;
 inline constexpr DWORD DS_MODALFRAME = 0x80;
-inline constexpr DWORD DS_3DLOOK = 0x4;
-inline constexpr DWORD DS_CENTER = 0x800;
+inline constexpr DWORD DS_NOIDLEMSG = 0x100;
+inline constexpr DWORD DS_SETFOREGROUND = 0x200;
 inline constexpr DWORD DS_CONTROL = 0x400;
+inline constexpr DWORD DS_CENTER = 0x800;
+inline constexpr DWORD DS_CENTERMOUSE = 0x1000;
+inline constexpr DWORD DS_CONTEXTHELP = 0x2000;
+inline constexpr DWORD DS_SHELLFONT = DS_SETFONT | DS_FIXEDSYS;
 
 // Window extra bytes of a dialog.
 inline constexpr int DWLP_MSGRESULT = 0;
@@ -36,6 +46,9 @@ inline constexpr int IDRETRY = 4;
 inline constexpr int IDIGNORE = 5;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
+inline constexpr int IDCLOSE = 8;
+inline constexpr int IDHELP = 9;
+inline constexpr int IDC_STATIC = -1;  // the id of controls nobody asks for
 
 // The text of the push button `id` (IDOK .. IDNO) of the system's own
 // dialogs and message boxes, as a Polish desktop shows it (code page 1250,

@@ -33,5 +33,11 @@ void focus_control(HWND dlg, HWND ctl);
 std::string class_of(HWND hwnd);
 // The line the log gets when a dialog is shown.
 void log_dialog(HWND dlg);
+// The text a message box shows in at most `lines` lines wrapped within
+// `width` pixels of the font selected into dc: the text as it is when it
+// fits; else with the start of its longest word (a run without blanks or
+// line ends: a path) given up for "...", so that the word's end, a file
+// name, stays in view; else (many lines of short words) its end after "...".
+std::string msgbox_text(HDC dc, const std::string& text, int width, int lines);
 
 }  // namespace plat::dlg

@@ -1,7 +1,11 @@
 // MessageBoxA: a modal dialog built at run time, with the text, the icon
 // and the button set of the type; the log says what it showed and what was
-// pressed.
+// pressed. The text is wrapped at blanks within a bounded width (a word
+// longer than a line, a path, is broken), the box grows in height and stays
+// inside the screen; a text too long for the screen loses the start of its
+// longest word, so that a path keeps its end, the file name, in view.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/display/display.h"
@@ -17,6 +21,10 @@ inline constexpr int kButtonW = 75;
 inline constexpr int kButtonH = 23;
 inline constexpr int kButtonGap = 6;
 inline constexpr int kTextId = 0xFFFF;
+inline constexpr int kTextWidth = 400;  // the widest a line of text grows
+inline constexpr int kMinClientWidth = 120;
+inline constexpr int kScreenMargin = 40;  // kept free around the largest box, for a desktop's panels
+inline constexpr const char* kElided = "...";
 
 struct BoxButton {
   int id;
@@ -114,6 +122,29 @@ void draw_icon(HDC dc, int x, int y, UINT type) {
   DeleteObject(outline);
 }
 
+// Lines the text takes wrapped within `width`.
+int wrapped_lines(HDC dc, const std::string& text, int width) {
+  const SIZE size = ctl::draw_text(dc, RECT{0, 0, width, 0x7fff}, text, ctl::kWrap | ctl::kMeasure);
+  return static_cast<int>(size.cy) / std::max(1, ctl::line_height(dc));
+}
+
+bool is_break(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// The least n in [lo, hi] for which fits(n) holds, fits growing with n; hi
+// when none does.
+template <typename Fits>
+std::size_t least(std::size_t lo, std::size_t hi, Fits fits) {
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (fits(mid)) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return lo;
+}
+
 std::string one_line(const std::string& s) {
   std::string out;
   for (char c : s) out += (c == '\r' || c == '\n') ? ' ' : c;
@@ -127,23 +158,33 @@ INT_PTR box_proc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       box = reinterpret_cast<Box*>(lp);
       SetWindowLongPtrA(dlg, DWLP_USER, lp);
       HFONT font = default_dialog_font();
-      HDC dc = CreateCompatibleDC(nullptr);
-      HGDIOBJ old = SelectObject(dc, font);
-      RECT limit{0, 0, 400, 10000};
-      SIZE ts = ctl::draw_text(dc, limit, box->text, ctl::kMeasure);
-      int lh = ctl::line_height(dc);
-      SelectObject(dc, old);
-      DeleteDC(dc);
       bool icon = icon_name(box->type) != nullptr;
       int text_x = kMargin + (icon ? kIcon + kMargin : 0);
-      int body_h = std::max<int>(ts.cy, icon ? kIcon : 0);
-      int text_y = kMargin + (body_h - ts.cy) / 2;
       int nb = static_cast<int>(box->buttons.size());
       int buttons_w = nb * kButtonW + (nb - 1) * kButtonGap;
+      // The room the screen leaves for the text, inside the frame and the
+      // margins, the buttons below it.
+      RECT frame{0, 0, 0, 0};
+      AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dlg, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(GetWindowLongPtrA(dlg, GWL_EXSTYLE)));
+      const int screen_w = GetSystemMetrics(SM_CXSCREEN), screen_h = GetSystemMetrics(SM_CYSCREEN);
+      const int frame_w = frame.right - frame.left, frame_h = frame.bottom - frame.top;
+      const int text_room =
+          std::max(1, std::min(kTextWidth, screen_w - 2 * kScreenMargin - frame_w - text_x - kMargin));
+      const int height_room = screen_h - 2 * kScreenMargin - frame_h - (3 * kMargin + kButtonH);
+      HDC dc = CreateCompatibleDC(nullptr);
+      HGDIOBJ old = SelectObject(dc, font);
+      int lh = ctl::line_height(dc);
+      const std::string shown = dlg::msgbox_text(dc, box->text, text_room, std::max(1, height_room / lh));
+      SIZE ts = ctl::draw_text(dc, RECT{0, 0, text_room, 0x7fff}, shown, ctl::kWrap | ctl::kMeasure);
+      SelectObject(dc, old);
+      DeleteDC(dc);
+      int body_h = std::max<int>(ts.cy, icon ? kIcon : 0);
+      int text_y = kMargin + (body_h - ts.cy) / 2;
       int client_w = std::max<int>(text_x + ts.cx + kMargin, buttons_w + 2 * kMargin);
-      client_w = std::max(client_w, 120);
+      client_w = std::max(client_w, kMinClientWidth);
       int client_h = kMargin + body_h + kMargin + kButtonH + kMargin;
-      HWND text = CreateWindowExA(0, "STATIC", box->text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+      HWND text = CreateWindowExA(0, "STATIC", shown.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
                                   text_x, text_y, ts.cx + 2, std::max<int>(ts.cy, lh), dlg,
                                   reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kTextId)), nullptr, nullptr);
       SendMessageA(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
@@ -164,7 +205,7 @@ INT_PTR box_proc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrA(dlg, GWL_STYLE)), FALSE,
                          static_cast<DWORD>(GetWindowLongPtrA(dlg, GWL_EXSTYLE)));
       int w = r.right - r.left, h = r.bottom - r.top;
-      SetWindowPos(dlg, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h,
+      SetWindowPos(dlg, nullptr, std::max(0, (screen_w - w) / 2), std::max(0, (screen_h - h) / 2), w, h,
                    SWP_NOZORDER | SWP_NOACTIVATE);
       std::string line = "message box shown: \"" + ctl::window_text(dlg) + "\" text \"" + one_line(box->text) + "\"";
       if (icon) line += std::string(" icon ") + icon_name(box->type);
@@ -221,6 +262,35 @@ std::string system_button_text(int id) {
     default: return "";
   }
 }
+
+namespace dlg {
+
+std::string msgbox_text(HDC dc, const std::string& text, int width, int lines) {
+  auto fits = [&](const std::string& t) { return wrapped_lines(dc, t, width) <= lines; };
+  if (fits(text)) return text;
+  std::size_t word = 0, word_len = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && !is_break(text[end])) ++end;
+    if (end - i > word_len) {
+      word = i;
+      word_len = end - i;
+    }
+    i = end + 1;
+  }
+  auto without = [&](std::size_t n) { return text.substr(0, word) + kElided + text.substr(word + n); };
+  if (word_len > 1 && fits(without(word_len))) {
+    std::size_t n = least(1, word_len, [&](std::size_t k) { return fits(without(k)); });
+    // A path shown from one of its separators on.
+    const std::size_t slash = text.find('/', word + n);
+    if (slash < word + word_len && fits(without(slash - word))) n = slash - word;
+    return without(n);
+  }
+  auto end_of = [&](std::size_t from) { return kElided + text.substr(from); };
+  return end_of(least(1, text.size(), [&](std::size_t from) { return fits(end_of(from)); }));
+}
+
+}  // namespace dlg
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR title, UINT type) {
   Box box;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tools/testkit/files.h"
@@ -66,6 +67,9 @@ TEST(ResourceCompiler, FaultsNameTheirLine) {
       {"1 ACCELERATORS\nBEGIN\n \"a\", 3, CONTROL\nEND\n", "bad.rc:3:", "VIRTKEY"},
       {"1 WIDGET\n", "bad.rc:1:", "resource type"},
       {"/* never closed\n\n", "bad.rc:1:", "unterminated comment"},
+      {"1 RCDATA\nBEGIN\n LINE(1 2)\nEND\n", "bad.rc:3:", "expected ')'"},
+      {"1 RCDATA\nBEGIN\n LINE()\nEND\n", "bad.rc:3:", "expected a number"},
+      {"1 RCDATA\nBEGIN\n LINE(1,\n NOPE)\nEND\n", "bad.rc:4:", "undefined symbol 'NOPE'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -79,6 +83,29 @@ TEST(ResourceCompiler, FaultsNameTheirLine) {
 TEST(ResourceCompiler, ConditionalsAndDefinesCompile) {
   RcRun ok = run_rc("#define X 3\n#ifndef Y\nX RCDATA { X }\n#else\n#error no\n#endif\n");
   EXPECT_EQ(ok.code, 0) << ok.err;
+}
+
+// The bytes of the first resource as the generated source lists them.
+std::string firstresource(const std::string& out) {
+  const std::size_t from = out.find("r0[] = {"), to = out.find("};", from);
+  std::string bytes;
+  if (from == std::string::npos || to == std::string::npos) return bytes;
+  std::istringstream in(out.substr(from + 8, to - from - 8));
+  for (std::string item; std::getline(in, item, ',');) {
+    if (item.find_first_not_of(" \n") != std::string::npos) bytes += static_cast<char>(std::stoi(item));
+  }
+  return bytes;
+}
+
+// A companion record names its fields and their lengths: LINE writes the
+// values as a line of text, beside strings and words.
+TEST(ResourceCompiler, LineWritesItsValuesAsALineOfText) {
+  RcRun r = run_rc(
+      "#define A 1\n1 RCDATA\nBEGIN\n  \"[Lengths]\\n\"\n  LINE(A, 7)\n"
+      "  LINE(A + 1, -2, 64000)\n  A, 0\nEND\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string words("\1\0\0\0", 4);  // A and 0, two little-endian words
+  EXPECT_EQ(firstresource(r.out), "[Lengths]\n1 7\n2 -2 64000\n" + words);
 }
 
 // The style double word as the generated source lists it: its four bytes,

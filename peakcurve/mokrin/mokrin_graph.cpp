@@ -1,4 +1,4 @@
-#include "peakcurve/mokrin/mokrin_plot.h"
+#include "peakcurve/mokrin/mokrin_graph.h"
 
 #include <algorithm>
 #include <span>

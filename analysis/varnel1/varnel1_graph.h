@@ -1,7 +1,7 @@
 // varnel1's three graphs drawn from the analysis state with the arguments
 // the program gives winplotm: graph 1 current density Jd, Ja against T,
 // graph 2 polarisation Pd, Pa against T, graph 3 log tau against 1000/T;
-// and the redraw of the graph shown.
+// and drawcurrent, the redraw of the graph shown.
 #pragma once
 
 #include "analysis/varnel1/varnel1_state.h"
@@ -18,6 +18,6 @@ void plotgraph(int graph, const AnalysisState& state, const Settings& settings);
 
 // Clears the window and draws the current graph (nothing when none): after
 // every command that changes what is drawn, and on expose and resize.
-void redraw(const State& s);
+void drawcurrent(const State& s);
 
 }  // namespace tsd::varnel1

@@ -1,7 +1,7 @@
 // The plots of the curve programs through the driver operations they
 // produce: titles with and without data, the y range to the larger
 // maximum, and a zero model widened for that plot only.
-#include "peakcurve/mokrin/mokrin_plot.h"
+#include "peakcurve/mokrin/mokrin_graph.h"
 
 #include <gtest/gtest.h>
 

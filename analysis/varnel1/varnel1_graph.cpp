@@ -1,4 +1,4 @@
-#include "analysis/varnel1/varnel1_graphs.h"
+#include "analysis/varnel1/varnel1_graph.h"
 
 #include <array>
 #include <span>
@@ -91,7 +91,7 @@ void plotgraph(int graph, const AnalysisState& a, const Settings& settings) {
   }
 }
 
-void redraw(const State& s) {
+void drawcurrent(const State& s) {
   cleargraphics();
   plotgraph(s.settings.curgraph, s.analysis, s.settings);
 }
