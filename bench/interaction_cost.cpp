@@ -72,6 +72,12 @@ struct Open {
   Display* x = nullptr;  // SDL's connection, on X
   ::Window xwindow = 0;  // the root window's host window
   std::string folder;    // the file dialog's folder
+  // At the end of the run the server stops and the folder goes; the
+  // window layer is left as it is (its own records may be gone by then).
+  ~Open() {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+  }
 };
 
 Open& open_now() {
@@ -108,7 +114,10 @@ void close_config() {
   o.server.reset();
   std::error_code ec;
   std::filesystem::remove_all(o.folder, ec);
-  o = Open{};
+  o.folder.clear();
+  o.key.clear();
+  o.x = nullptr;
+  o.xwindow = 0;
 }
 
 // A plot's worth of lines across the whole client.
@@ -373,7 +382,6 @@ const bool kRegistered = [] {
       benchmark::RegisterBenchmark(name.c_str(), i.run, c)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
   }
-  std::atexit(close_config);
   return true;
 }();
 
