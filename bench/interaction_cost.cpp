@@ -37,22 +37,7 @@
 #include "toolkit/window/wstate.h"
 #include "toolkit/window/wwindow.h"
 #include "tools/testkit/xserver.h"
-
-namespace {
-
-// Every block of pixels put into an X window, counted on its way to Xlib.
-long puts_made = 0;
-
-}  // namespace
-
-// The X display looks its Xlib calls up by name, this one included.
-extern "C" int XPutImage(Display* d, Drawable w, GC gc, XImage* img, int sx, int sy, int dx, int dy, unsigned width,
-                         unsigned height) {
-  using Put = int (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned);
-  static const auto real = reinterpret_cast<Put>(dlsym(RTLD_NEXT, "XPutImage"));
-  ++puts_made;
-  return real ? real(d, w, gc, img, sx, sy, dx, dy, width, height) : 0;
-}
+#include "bench/x_put_counter.h"
 
 namespace {
 
@@ -333,12 +318,12 @@ void BM_Expose(benchmark::State& state, Config c) {
     if (o.x) {
       // The server sends the window an expose of the area, as when a
       // window over it goes away; it is over once the pixels are put.
-      const long before = puts_made;
+      const long before = benchx::puts_made;
       clear_area(o.x, o.xwindow, 200, 150, 400, 300, 1);
       xsync();
       const Clock::time_point give_up = start + std::chrono::seconds(5);
-      while (puts_made == before && Clock::now() < give_up) drain();
-      if (puts_made == before) {
+      while (benchx::puts_made == before && Clock::now() < give_up) drain();
+      if (benchx::puts_made == before) {
         state.SkipWithError("the expose put nothing on the screen");
         break;
       }

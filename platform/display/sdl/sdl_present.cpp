@@ -13,12 +13,6 @@ namespace plat::sdl {
 
 namespace {
 
-HostWindow* find(void* p, HWND w) {
-  auto* s = state_of(p);
-  auto it = s->windows.find(w);
-  return it == s->windows.end() ? nullptr : &it->second;
-}
-
 // The pixels of `r` (a rectangle of `s`) as host pixels, written from `out`
 // on, `stride` host pixels from one row to the next: each pixel a square
 // of factor x factor, as nearest-neighbour scaling makes it.
@@ -117,7 +111,7 @@ void present_through_sdl(State* st, HostWindow* h, const Surface& s, const RECT*
 }  // namespace
 
 void present(void* p, HWND w, const Surface& s, const RECT* changed, int count) {
-  HostWindow* h = find(p, w);
+  HostWindow* h = find_host(p, w);
   if (!h || s.width <= 0 || s.height <= 0) return;
   auto* st = state_of(p);
   // On X our pixels are put into the window as they are: SDL would keep a

@@ -79,6 +79,13 @@ struct State {
 
 inline State* state_of(void* p) { return static_cast<State*>(p); }
 
+// The host window of `w`, or null.
+inline HostWindow* find_host(void* p, HWND w) {
+  auto* s = state_of(p);
+  auto it = s->windows.find(w);
+  return it == s->windows.end() ? nullptr : &it->second;
+}
+
 // sdl_window.cpp
 void window_shown(void* p, const HostWindowInfo& info);
 void window_maximised(void* p, HWND w, bool maximised, RECT r);
