@@ -88,7 +88,7 @@ void open_sdl_on(XServer& x, const std::string& screen, const char* scale) {
   setenv("DISPLAY", x.display().c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");
   if (scale) setenv("TSD_SCALE", scale, 1);
-  else unsetenv("TSD_SCALE");
+  else setenv("TSD_SCALE", "1", 1);  // whatever the desktop running the tests asks for
   std::string error;
   const bool opened = display_open("sdl", &error);
   unsetenv("TSD_SCALE");
