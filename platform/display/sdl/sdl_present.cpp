@@ -42,12 +42,19 @@ void put_rect(State* st, HostWindow* h, const Surface& s, const RECT& r) {
             r.left, r.top);
     return;
   }
+  // Scaled a band of rows at a time, so what is kept for it stays small
+  // whatever the window's size.
+  constexpr int kBandRows = 32;
   const std::size_t stride = static_cast<std::size_t>(w) * f;
-  st->scaled.resize(stride * static_cast<std::size_t>(rows) * f);
-  scale_up(s, r, f, st->scaled.data(), stride);
-  x11_put(st->x11, h->sdl,
-          HostPixels{.data = st->scaled.data(), .stride = static_cast<int>(stride), .width = w * f, .height = rows * f},
-          r.left * f, r.top * f);
+  for (int top = r.top; top < r.bottom; top += kBandRows) {
+    const RECT band{.left = r.left, .top = top, .right = r.right, .bottom = std::min<LONG>(r.bottom, top + kBandRows)};
+    const int band_rows = band.bottom - band.top;
+    st->scaled.resize(stride * static_cast<std::size_t>(band_rows) * f);
+    scale_up(s, band, f, st->scaled.data(), stride);
+    x11_put(st->x11, h->sdl,
+            HostPixels{.data = st->scaled.data(), .stride = static_cast<int>(stride), .width = w * f, .height = band_rows * f},
+            band.left * f, band.top * f);
+  }
 }
 
 // The parts to send: those that changed, or every pixel when the host has

@@ -42,7 +42,7 @@ struct State {
   std::map<Uint32, HWND> by_id;
   // Host pixels per program pixel, across and down.
   Scale scale;
-  std::vector<std::uint32_t> scaled;  // pixels on their way to the host, scaled (kept for the next present)
+  std::vector<std::uint32_t> scaled;  // a band of pixels on its way to the host, scaled (kept for the next)
   int screen_w = 1024, screen_h = 768, bits = 32;  // program pixels
   std::map<int, SDL_Cursor*> cursors;  // system cursors made so far
   HWND active = nullptr;  // the window that holds the host's keyboard focus
