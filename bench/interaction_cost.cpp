@@ -37,22 +37,7 @@
 #include "toolkit/window/wstate.h"
 #include "toolkit/window/wwindow.h"
 #include "tools/testkit/xserver.h"
-
-namespace {
-
-// Every block of pixels put into an X window, counted on its way to Xlib.
-long puts_made = 0;
-
-}  // namespace
-
-// The X display looks its Xlib calls up by name, this one included.
-extern "C" int XPutImage(Display* d, Drawable w, GC gc, XImage* img, int sx, int sy, int dx, int dy, unsigned width,
-                         unsigned height) {
-  using Put = int (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned);
-  static const auto real = reinterpret_cast<Put>(dlsym(RTLD_NEXT, "XPutImage"));
-  ++puts_made;
-  return real ? real(d, w, gc, img, sx, sy, dx, dy, width, height) : 0;
-}
+#include "bench/x_put_counter.h"
 
 namespace {
 
@@ -72,6 +57,12 @@ struct Open {
   Display* x = nullptr;  // SDL's connection, on X
   ::Window xwindow = 0;  // the root window's host window
   std::string folder;    // the file dialog's folder
+  // At the end of the run the server stops and the folder goes; the
+  // window layer is left as it is (its own records may be gone by then).
+  ~Open() {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+  }
 };
 
 Open& open_now() {
@@ -108,7 +99,10 @@ void close_config() {
   o.server.reset();
   std::error_code ec;
   std::filesystem::remove_all(o.folder, ec);
-  o = Open{};
+  o.folder.clear();
+  o.key.clear();
+  o.x = nullptr;
+  o.xwindow = 0;
 }
 
 // A plot's worth of lines across the whole client.
@@ -324,12 +318,12 @@ void BM_Expose(benchmark::State& state, Config c) {
     if (o.x) {
       // The server sends the window an expose of the area, as when a
       // window over it goes away; it is over once the pixels are put.
-      const long before = puts_made;
+      const long before = benchx::puts_made;
       clear_area(o.x, o.xwindow, 200, 150, 400, 300, 1);
       xsync();
       const Clock::time_point give_up = start + std::chrono::seconds(5);
-      while (puts_made == before && Clock::now() < give_up) drain();
-      if (puts_made == before) {
+      while (benchx::puts_made == before && Clock::now() < give_up) drain();
+      if (benchx::puts_made == before) {
         state.SkipWithError("the expose put nothing on the screen");
         break;
       }
@@ -373,7 +367,6 @@ const bool kRegistered = [] {
       benchmark::RegisterBenchmark(name.c_str(), i.run, c)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
   }
-  std::atexit(close_config);
   return true;
 }();
 

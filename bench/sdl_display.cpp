@@ -21,6 +21,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
+#include "bench/x_put_counter.h"
 
 namespace {
 
@@ -43,14 +44,6 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
   return real ? real(window, rects, count) : -1;
 }
 
-// The X display looks its Xlib calls up by name, this one included.
-extern "C" int XPutImage(Display* d, Drawable w, GC gc, XImage* img, int sx, int sy, int dx, int dy, unsigned width,
-                         unsigned height) {
-  using Put = int (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned);
-  static const auto real = reinterpret_cast<Put>(dlsym(RTLD_NEXT, "XPutImage"));
-  ++presents_made;
-  return real ? real(d, w, gc, img, sx, sy, dx, dy, width, height) : 0;
-}
 
 namespace {
 
@@ -138,7 +131,7 @@ void BM_PresentsPerPointerMove(benchmark::State& state) {
   UpdateWindow(w);
   drain();
   long moves = 0;
-  long before = presents_made;
+  long before = presents_made + benchx::puts_made;
   for (auto _ : state) {
     for (int i = 0; i < kMoves; ++i) {
       InputEvent e;
@@ -150,7 +143,8 @@ void BM_PresentsPerPointerMove(benchmark::State& state) {
       ++moves;
     }
   }
-  state.counters["presents_per_move"] = static_cast<double>(presents_made - before) / static_cast<double>(moves);
+  state.counters["presents_per_move"] =
+      static_cast<double>(presents_made + benchx::puts_made - before) / static_cast<double>(moves);
   ReleaseDC(w, dc);
   desktop_reset();  // closes the display too
 }

@@ -12,6 +12,7 @@
 #include "platform/comdlg/paths.h"
 #include "platform/display/display.h"
 #include "platform/user/controls/control_common.h"
+#include "text/cp1250.h"
 #include "text/letters.h"
 
 namespace plat {
@@ -172,21 +173,22 @@ bool confirm(HWND dlg, FileDialog* f) {
     if (!e.empty()) path += "." + e;
   }
   if (!is_dir(folder) && (flags & OFN_PATHMUSTEXIST)) {
-    ask(dlg, path + "\r\nThe path does not exist.\r\nCheck the path and try again.", MB_OK | MB_ICONEXCLAMATION);
+    ask(dlg, path + tsd::cp("\r\nŚcieżka nie istnieje.\r\nSprawdź ścieżkę i spróbuj ponownie."), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   bool there = exists(path);
   if (!f->save && !there) {
     if (flags & OFN_CREATEPROMPT) {
-      if (!ask(dlg, path + "\r\nThis file does not exist.\r\nDo you want to create it?", MB_YESNO | MB_ICONQUESTION))
+      if (!ask(dlg, path + tsd::cp("\r\nTen plik nie istnieje.\r\nCzy chcesz go utworzyć?"), MB_YESNO | MB_ICONQUESTION))
         return false;
     } else if (flags & OFN_FILEMUSTEXIST) {
-      ask(dlg, path + "\r\nFile not found.\r\nCheck the file name and try again.", MB_OK | MB_ICONEXCLAMATION);
+      ask(dlg, path + tsd::cp("\r\nNie można odnaleźć pliku.\r\nSprawdź nazwę pliku i spróbuj ponownie."),
+          MB_OK | MB_ICONEXCLAMATION);
       return false;
     }
   }
   if (f->save && there && (flags & OFN_OVERWRITEPROMPT)) {
-    if (!ask(dlg, path + " already exists.\r\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION)) return false;
+    if (!ask(dlg, path + tsd::cp(" już istnieje.\r\nCzy chcesz go zamienić?"), MB_YESNO | MB_ICONEXCLAMATION)) return false;
   }
   set_result(f, path);
   return true;
@@ -303,17 +305,17 @@ BOOL run(OPENFILENAMEA* ofn, bool save) {
   t.font_face = "MS Sans Serif";
   t.font_size = 8;
   t.controls = {
-      control("STATIC", "File &name:", -1, SS_LEFT, 6, 6, 90, 9),
+      control("STATIC", tsd::cp("&Nazwa pliku:").c_str(), -1, SS_LEFT, 6, 6, 90, 9),
       control("EDIT", "", kFileNameEdit, WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 6, 16, 90, 12),
       control("LISTBOX", "", kFileList,
               WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_SORT | (multi ? LBS_EXTENDEDSEL : 0), 6, 32, 90, 68),
-      control("STATIC", "&Folders:", -1, SS_LEFT, 110, 6, 96, 9),
+      control("STATIC", tsd::cp("&Foldery:").c_str(), -1, SS_LEFT, 110, 6, 96, 9),
       control("STATIC", "", kFolderLabel, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 110, 16, 96, 9),
       control("LISTBOX", "", kFolderList, WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 110, 32, 96, 68),
-      control("STATIC", "List files of &type:", -1, SS_LEFT, 6, 104, 90, 9),
+      control("STATIC", tsd::cp("Pliki &typu:").c_str(), -1, SS_LEFT, 6, 104, 90, 9),
       control("COMBOBOX", "", kFilterCombo, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, 6, 114, 90, 60),
-      control("BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 220, 6, 54, 14),
-      control("BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 220, 24, 54, 14),
+      control("BUTTON", system_button_text(IDOK).c_str(), IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 220, 6, 54, 14),
+      control("BUTTON", system_button_text(IDCANCEL).c_str(), IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 220, 24, 54, 14),
   };
   INT_PTR r = DialogBoxIndirectParamA(nullptr, &t, ofn->hwndOwner, dialog_proc, reinterpret_cast<LPARAM>(&f));
   if (r == -1) {

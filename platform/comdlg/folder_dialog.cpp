@@ -160,17 +160,17 @@ DialogTemplate builtin_template() {
   t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
   t.cx = 220;
   t.cy = 150;
-  t.caption = "Select Directory";
+  t.caption = tsd::cp("Wybierz folder");
   t.font_face = "MS Sans Serif";
   t.font_size = 8;
   t.controls = {
-      control("STATIC", "Directory &name:", -1, SS_LEFT, 6, 6, 150, 9),
+      control("STATIC", tsd::cp("&Nazwa folderu:").c_str(), -1, SS_LEFT, 6, 6, 150, 9),
       control("EDIT", "", kFolderField, WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 6, 16, 150, 12),
       control("STATIC", "", kFolderShown, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 6, 32, 150, 9),
       control("LISTBOX", "", kFolderBox, WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 6, 44, 150, 76),
       control("COMBOBOX", "", kFolderPlaces, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, 6, 126, 150, 60),
-      control("BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 162, 6, 52, 14),
-      control("BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 162, 24, 52, 14),
+      control("BUTTON", system_button_text(IDOK).c_str(), IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 162, 6, 52, 14),
+      control("BUTTON", system_button_text(IDCANCEL).c_str(), IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 162, 24, 52, 14),
   };
   return t;
 }

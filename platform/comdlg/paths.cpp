@@ -38,9 +38,8 @@ bool has_missing_letters(const std::string& name) {
 }
 
 void refuse_missing_letters(HWND dlg, const std::string& name) {
-  const std::string text =
-      name + "\r\nThis name holds characters that cannot be used in a file or folder name here.\r\n"
-             "Type the name with other letters.";
+  const std::string text = name + tsd::cp("\r\nTa nazwa zawiera znaki, których nie można tu użyć w nazwie pliku ani "
+                                          "folderu.\r\nWpisz nazwę innymi literami.");
   MessageBoxA(dlg, text.c_str(), ctl::window_text(dlg).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 

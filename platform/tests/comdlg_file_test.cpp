@@ -119,18 +119,21 @@ TEST_F(FileDialogTest, FilterBoxAndTypedPatternChangeTheList) {
 
 TEST_F(FileDialogTest, CreatePromptAndFileMustExist) {
   // Open with create prompt: No keeps the dialog, Yes accepts the new name.
-  ASSERT_TRUE(open("file \"new.dat\"\nmsgbox \"No\"\nfile \"new2.dat\"\nmsgbox \"Yes\"\n", OFN_CREATEPROMPT | OFN_NOCHANGEDIR));
+  ASSERT_TRUE(open("file \"new.dat\"\nmsgbox \"Nie\"\nfile \"new2.dat\"\nmsgbox \"Tak\"\n", OFN_CREATEPROMPT | OFN_NOCHANGEDIR));
+  EXPECT_NE(log().find("Ten plik nie istnieje.  Czy chcesz go utworzyć?"), std::string::npos) << log();
   EXPECT_EQ(std::string(file_), dir_ + "/new2.dat");
   restart();
   // Without it, a missing file with "file must exist" is refused with a message.
   EXPECT_FALSE(open("file \"none.dat\"\nmsgbox \"OK\"\nfile cancel\n", OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR));
-  EXPECT_NE(log().find("File not found."), std::string::npos);
+  EXPECT_NE(log().find("Nie można odnaleźć pliku.  Sprawdź nazwę pliku i spróbuj ponownie."), std::string::npos) << log();
 }
 
 TEST_F(FileDialogTest, SaveAsksBeforeOverwritingAndAddsTheFilterExtension) {
-  ASSERT_TRUE(open("file \"a\"\nmsgbox \"No\"\nfile \"fresh\"\n", OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR, true, ""));
+  ASSERT_TRUE(open("file \"a\"\nmsgbox \"Nie\"\nfile \"fresh\"\n", OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR, true, ""));
   EXPECT_EQ(std::string(file_), dir_ + "/fresh.dat") << "\"a\" became a.dat, which exists: No; then fresh.dat";
-  EXPECT_NE(log().find("already exists"), std::string::npos);
+  EXPECT_NE(log().find("a.dat już istnieje.  Czy chcesz go zamienić?\" icon exclamation buttons Tak, Nie default Tak"),
+            std::string::npos)
+      << log();
 }
 
 TEST_F(FileDialogTest, MultipleSelectionGivesFolderAndNames) {
@@ -205,7 +208,7 @@ TEST_F(PolishNamesTest, ANameWithCharactersTheCodePageLacksIsRefusedInWords) {
   EXPECT_FALSE(open_at("file \"mañana.dat\"\nmsgbox \"OK\"\nfile cancel\n", cp(polish_ + "/"), OFN_OVERWRITEPROMPT, true));
   std::string l = log();
   EXPECT_NE(l.find("message box shown"), std::string::npos) << l;
-  EXPECT_NE(l.find("cannot be used"), std::string::npos) << l;
+  EXPECT_NE(l.find("nie można tu użyć"), std::string::npos) << l;
   EXPECT_EQ(l.find("pattern \"ma"), std::string::npos) << "not taken as a filter pattern: " << l;
   // From the disk: "日本.dat" is listed with stand-ins (sorting between
   // the letters and the Polish ones), and picking it is refused in the
@@ -215,8 +218,8 @@ TEST_F(PolishNamesTest, ANameWithCharactersTheCodePageLacksIsRefusedInWords) {
                    OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR));
   l = log();
   EXPECT_NE(l.find("files: sample.dat, \xef\xbf\xbd\xef\xbf\xbd.dat, żółć.dat\n"), std::string::npos) << l;
-  EXPECT_NE(l.find("cannot be used"), std::string::npos) << l;
-  EXPECT_EQ(l.find("File not found"), std::string::npos) << l;
+  EXPECT_NE(l.find("nie można tu użyć"), std::string::npos) << l;
+  EXPECT_EQ(l.find("Nie można odnaleźć pliku"), std::string::npos) << l;
 }
 
 // A name with a control character (a line feed, a tab, the other C0
@@ -241,7 +244,7 @@ TEST_F(FileDialogTest, ANameWithAControlCharacterIsListedWithAMarkAndRefused) {
           << log();
       const std::string l = log();
       EXPECT_NE(l.find("files: a.dat, a\xef\xbf\xbd" "b.dat, B.TXT, c.prn, e.Dat\n"), std::string::npos) << l;
-      EXPECT_NE(l.find("cannot be used"), std::string::npos) << l;
+      EXPECT_NE(l.find("nie można tu użyć"), std::string::npos) << l;
       EXPECT_EQ(l.find("file dialog chose"), std::string::npos) << l;
       EXPECT_EQ(std::string(file_), dir_ + "/") << "the name is left alone";
       std::remove(name.c_str());
@@ -267,7 +270,7 @@ TEST_F(PolishNamesTest, TheFolderDialogListsAndChoosesPolishFolders) {
   use_script("field 1001 \"mañana\"\nbutton 1\nmsgbox \"OK\"\nbutton 2\n");
   fd.hwndOwner = main_window();
   EXPECT_FALSE(SelectFolderA(&fd));
-  EXPECT_NE(log().find("cannot be used"), std::string::npos) << log();
+  EXPECT_NE(log().find("nie można tu użyć"), std::string::npos) << log();
 }
 
 TEST_F(FileDialogTest, AFolderThatDoesNotExistOpensTheCurrentOne) {

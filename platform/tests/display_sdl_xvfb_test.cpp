@@ -80,28 +80,43 @@ SDL_Window* host_window_titled(const std::string& utf8) {
   return nullptr;
 }
 
+// The sdl display on a server of the test's own, started with a screen of
+// `screen`, its windows scaled by `scale` (TSD_SCALE; none when null).
+void open_sdl_on(XServer& x, const std::string& screen, const char* scale) {
+  std::string why;
+  ASSERT_TRUE(x.start(&why, screen)) << why;
+  setenv("DISPLAY", x.display().c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  if (scale) setenv("TSD_SCALE", scale, 1);
+  else setenv("TSD_SCALE", "1", 1);  // whatever the desktop running the tests asks for
+  std::string error;
+  const bool opened = display_open("sdl", &error);
+  unsetenv("TSD_SCALE");
+  ASSERT_TRUE(opened) << error;
+  install_desktop_hooks();
+}
+
+// A framed window of its own class at (40, 30), 240 x 160, shown.
+HWND open_window(const char* cls, const std::string& title, WNDPROC proc) {
+  WNDCLASSA wc;
+  wc.lpfnWndProc = proc;
+  wc.lpszClassName = cls;
+  if (RegisterClassA(&wc) == 0) return nullptr;
+  HWND w = CreateWindowExA(0, cls, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 240, 160, nullptr, nullptr,
+                           nullptr, nullptr);
+  drain();
+  return w;
+}
+
 TEST(SdlOnXvfb, ShowsAWindowDeliversAKeyAndShowsItsPixels) {
   HostLeaksIgnored host_leaks;
   if (find_xvfb().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): the sdl backend is not tried";
   XServer x;
-  std::string why;
-  ASSERT_TRUE(x.start(&why)) << why;
-  setenv("DISPLAY", x.display().c_str(), 1);
-  unsetenv("WAYLAND_DISPLAY");
-  std::string error;
-  ASSERT_TRUE(display_open("sdl", &error)) << error;
-  install_desktop_hooks();
+  open_sdl_on(x, "800x600x24", nullptr);
+  if (HasFatalFailure()) return;
   seen().clear();
-
-  WNDCLASSA wc;
-  wc.lpfnWndProc = CALLBACK_record;
-  wc.lpszClassName = "SdlTest";
-  ASSERT_NE(RegisterClassA(&wc), 0);
-  std::string title = text::cp1250_from_utf8("Zażółć gęślą");
-  HWND w = CreateWindowExA(0, "SdlTest", title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 240, 160, nullptr,
-                           nullptr, nullptr, nullptr);
+  HWND w = open_window("SdlTest", text::cp1250_from_utf8("Zażółć gęślą"), CALLBACK_record);
   ASSERT_NE(w, nullptr);
-  drain();
 
   // Paint the client a known colour straight into the window's pixels.
   Surface* s = w->surface.get();
@@ -191,29 +206,14 @@ TEST(SdlOnXvfb, AtScaleTwoEachPixelIsASquareOfFourAndThePointerComesBack) {
   HostLeaksIgnored host_leaks;
   if (find_xvfb().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): the sdl backend is not tried";
   XServer x;
-  std::string why;
-  ASSERT_TRUE(x.start(&why, "1280x1024x24")) << why;
-  setenv("DISPLAY", x.display().c_str(), 1);
-  unsetenv("WAYLAND_DISPLAY");
-  setenv("TSD_SCALE", "2", 1);
-  std::string error;
-  const bool opened = display_open("sdl", &error);
-  unsetenv("TSD_SCALE");
-  ASSERT_TRUE(opened) << error;
-  install_desktop_hooks();
+  open_sdl_on(x, "1280x1024x24", "2");
+  if (HasFatalFailure()) return;
   int sw = 0, sh = 0, bits = 0;
   display_screen_info(&sw, &sh, &bits);
   EXPECT_EQ(sw, 640);
   EXPECT_EQ(sh, 512);
-
-  WNDCLASSA wc;
-  wc.lpfnWndProc = CALLBACK_record;
-  wc.lpszClassName = "SdlScaled";
-  ASSERT_NE(RegisterClassA(&wc), 0);
-  HWND w = CreateWindowExA(0, "SdlScaled", "Scaled", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 240, 160, nullptr,
-                           nullptr, nullptr, nullptr);
+  HWND w = open_window("SdlScaled", "Scaled", CALLBACK_record);
   ASSERT_NE(w, nullptr);
-  drain();
   // A client of single pixels of different colours, so any smoothing or a
   // shift by one host pixel shows.
   Surface* s = w->surface.get();
@@ -275,20 +275,9 @@ TEST(SdlOnXvfb, APresentSendsWhatWasDrawnAndAnExposeWhatTheServerLost) {
   HostLeaksIgnored host_leaks;
   if (find_xvfb().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): the sdl backend is not tried";
   XServer x;
-  std::string why;
-  ASSERT_TRUE(x.start(&why)) << why;
-  setenv("DISPLAY", x.display().c_str(), 1);
-  unsetenv("WAYLAND_DISPLAY");
-  unsetenv("TSD_SCALE");
-  std::string error;
-  ASSERT_TRUE(display_open("sdl", &error)) << error;
-  install_desktop_hooks();
-  WNDCLASSA wc;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.lpszClassName = "SdlExposed";
-  ASSERT_NE(RegisterClassA(&wc), 0);
-  HWND w = CreateWindowExA(0, "SdlExposed", "Exposed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 240, 160, nullptr,
-                           nullptr, nullptr, nullptr);
+  open_sdl_on(x, "800x600x24", nullptr);
+  if (HasFatalFailure()) return;
+  HWND w = open_window("SdlExposed", "Exposed", DefWindowProcA);
   ASSERT_NE(w, nullptr);
   auto fill = [&](RECT r, COLORREF c) {
     HDC dc = GetDC(w);

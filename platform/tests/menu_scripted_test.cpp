@@ -134,7 +134,7 @@ TEST_F(MenuTest, AcceleratorsGiveCommandsExceptForGreyedItems) {
 }
 
 TEST_F(MenuTest, DialogSystemMenuGreysWhatDoesNotApplyAndCloses) {
-  use_script("key Alt+Space\nkey c\n");
+  use_script("key Alt+Space\nkey z\n");  // "&Zamknij"
   DialogTemplate t = test_dialog();
   struct P {
     static INT_PTR proc(HWND dlg, UINT msg, WPARAM wp, LPARAM) {
@@ -149,6 +149,38 @@ TEST_F(MenuTest, DialogSystemMenuGreysWhatDoesNotApplyAndCloses) {
   EXPECT_EQ(DialogBoxIndirectParamA(nullptr, &t, owner, P::proc, 0), IDCANCEL) << "Close from the system menu is Cancel";
   std::string l = log();
   EXPECT_NE(l.find("menu command: " + std::to_string(SC_CLOSE)), std::string::npos) << l;
+}
+
+// The window menu as a Polish desktop shows it, its items chosen by their
+// own mnemonics (those of a normal window that are not greyed; minimising
+// is left out, as nothing would bring the window back here).
+TEST_F(MenuTest, TheWindowMenuSpeaksPolishAndItsMnemonicsChoose) {
+  use_script("");
+  HWND w = frame();
+  HMENU sys = GetSystemMenu(w, FALSE);
+  ASSERT_NE(sys, nullptr);
+  const char* const want[] = {"&Przywróć", "Prz&enieś", "&Rozmiar", "Mi&nimalizuj", "Ma&ksymalizuj", "", "&Zamknij\tAlt+F4"};
+  ASSERT_EQ(GetMenuItemCount(sys), 7);
+  for (int i = 0; i < 7; ++i) {
+    char text[64] = {};
+    GetMenuStringA(sys, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    EXPECT_EQ(text::utf8_from_cp1250(text), want[i]) << "item " << i;
+  }
+  struct Case {
+    const char* key;
+    UINT command;
+    const char* then;  // what ends what the command started
+  };
+  const Case cases[] = {
+      {"e", SC_MOVE, "key Escape\n"}, {"r", SC_SIZE, "key Escape\n"}, {"k", SC_MAXIMIZE, ""}, {"z", SC_CLOSE, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    restart();
+    use_script(std::string("key Alt+Space\nkey ") + c.key + "\n" + c.then);
+    frame();
+    loop();
+    EXPECT_NE(log().find("menu command: " + std::to_string(c.command)), std::string::npos) << log();
+  }
 }
 
 TEST_F(MenuTest, SystemMenuStates) {

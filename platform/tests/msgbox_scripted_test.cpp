@@ -28,12 +28,12 @@ TEST_F(MessageBoxScripted, PressedButtonIsTheResult) {
     int want;
   } cases[] = {
       {MB_OK, "\"OK\"", IDOK},
-      {MB_OKCANCEL, "\"Cancel\"", IDCANCEL},
-      {MB_RETRYCANCEL, "\"Retry\"", IDRETRY},
-      {MB_YESNO, "\"No\"", IDNO},
-      {MB_YESNOCANCEL, "\"No\"", IDNO},
-      {MB_YESNOCANCEL, "\"Cancel\"", IDCANCEL},
-      {MB_ABORTRETRYIGNORE, "\"Abort\"", IDABORT},
+      {MB_OKCANCEL, "\"Anuluj\"", IDCANCEL},
+      {MB_RETRYCANCEL, "\"Ponów próbę\"", IDRETRY},
+      {MB_YESNO, "\"Nie\"", IDNO},
+      {MB_YESNOCANCEL, "\"Nie\"", IDNO},
+      {MB_YESNOCANCEL, "\"Anuluj\"", IDCANCEL},
+      {MB_ABORTRETRYIGNORE, "\"Przerwij\"", IDABORT},
       {MB_ABORTRETRYIGNORE, "5", IDIGNORE},
   };
   for (const Case& c : cases) {
@@ -66,20 +66,20 @@ TEST_F(MessageBoxScripted, EscapeIsCancelOnlyWhereThereIsOne) {
   EXPECT_EQ(show("key Escape\n", MB_OK), IDOK);
   restart();
   // Yes/No has no Cancel: Escape does nothing, the box waits for an answer.
-  EXPECT_EQ(show("key Escape\nmsgbox \"Yes\"\n", MB_YESNO), IDYES);
+  EXPECT_EQ(show("key Escape\nmsgbox \"Tak\"\n", MB_YESNO), IDYES);
 }
 
 TEST_F(MessageBoxScripted, BlocksTheOwnerAndLogsWhatItShows) {
-  int r = show("click 50 50 in \"Main\"\nmsgbox \"No\"\n", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+  int r = show("click 50 50 in \"Main\"\nmsgbox \"Nie\"\n", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
   EXPECT_EQ(r, IDNO);
   for (const Seen& s : seen())
     EXPECT_FALSE(s.hwnd == owner_ && s.message == WM_LBUTTONDOWN) << "the owner got a click while the box was up";
   std::string l = log();
   EXPECT_NE(l.find("message box shown: \"Question\" text \"Line one  Line two Line three\" icon exclamation "
-                   "buttons Yes, No, Cancel default Yes"),
+                   "buttons Tak, Nie, Anuluj default Tak"),
             std::string::npos)
       << l;
-  EXPECT_NE(l.find("message box answered: No"), std::string::npos) << l;
+  EXPECT_NE(l.find("message box answered: Nie"), std::string::npos) << l;
 }
 
 TEST_F(MessageBoxScripted, LinesBreakAtCrLfAndALoneCr) {

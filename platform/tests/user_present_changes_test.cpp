@@ -38,9 +38,9 @@ class PresentChanges : public ::testing::Test {
     wc.lpszClassName = "Plain";
     ASSERT_NE(RegisterClassA(&wc), 0);
     HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_STRING, 40001, "&Dane");
-    AppendMenuA(bar, MF_STRING, 40002, "&Wykresy");
-    AppendMenuA(bar, MF_STRING, 40003, "&Koniec");
+    int id = 40001;
+    for (const char* item : {"&Dane", "&Parametry", "&Wykresy", "&Tabele", "&Zapis", "&Koniec"})
+      AppendMenuA(bar, MF_STRING, id++, item);
     w_ = CreateWindowExA(0, "Plain", "Okno", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 10, 900, 700, nullptr, bar,
                          nullptr, nullptr);
     ASSERT_NE(w_, nullptr);
@@ -117,12 +117,13 @@ TEST_F(PresentChanges, OnlyWhatAStepChangedIsPresented) {
       {"the menu bar's highlight, from the keyboard",
        [](PresentChanges& t) {
          // F10 takes the bar (its first item highlighted); the display gives
-         // Escape once the bar waits.
+         // Escape once the bar waits. Only the item is drawn again, not the
+         // bar as wide as the window.
          tsd::testkit::keywhenwaiting(VK_ESCAPE);
          desktop().input.push_back(hostkey(InputKind::key_down, VK_F(10)));
          desktop().input.push_back(hostkey(InputKind::key_up, VK_F(10)));
        },
-       [](PresentChanges& t) { return menu_bar_rect(t.w_); }, 900 * 20},
+       [](PresentChanges& t) { return menu_bar_rect(t.w_); }, 1500},
       {"a part the host lost",
        [](PresentChanges& t) {
          InputEvent e;

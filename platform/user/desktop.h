@@ -229,9 +229,9 @@ void nc_paint(HWND hwnd);
 // Draws what shows whether the window is active (its caption), the rest of
 // the frame as it is.
 void nc_paint_activation(HWND hwnd);
-// Draws the menu bar alone (its highlight changed), the rest of the frame
-// as it is.
-void nc_paint_menu_bar(HWND hwnd);
+// Draws the menu bar's items `items` alone (its highlight moved between
+// them), the rest of the frame as it is.
+void nc_paint_menu_bar_items(HWND hwnd, const std::vector<int>& items);
 // Fill a rectangle with a class background brush, which may be a system
 // colour given as (HBRUSH)(COLOR_xxx + 1).
 void fill_with_class_brush(HDC dc, RECT r, HBRUSH brush);

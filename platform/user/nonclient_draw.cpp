@@ -211,15 +211,14 @@ void nc_paint_activation(HWND hwnd) {
   ReleaseDC(hwnd, dc);
 }
 
-void nc_paint_menu_bar(HWND hwnd) {
+void nc_paint_menu_bar_items(HWND hwnd, const std::vector<int>& items) {
   if (!IsWindow(hwnd) || !really_visible(hwnd)) return;
   RECT bar = menu_bar_rect(hwnd);
   if (rect_empty(bar)) return;
   HDC dc = GetWindowDC(hwnd);
   if (!dc) return;
   RECT origin = window_rect_on_surface(hwnd);
-  draw_menu_bar_background(hwnd, dc, origin);
-  menu_bar_paint(hwnd, dc, rect_offset(bar, -origin.left, -origin.top));
+  menu_bar_paint_items(hwnd, dc, rect_offset(bar, -origin.left, -origin.top), items);
   ReleaseDC(hwnd, dc);
 }
 

@@ -146,8 +146,10 @@ bool OnX::start(const Program& p, const std::string& workdir,
   // The host libraries SDL loads (D-Bus) keep a few buffers to the end,
   // which are not ours to free: leaks are not checked in this run (the
   // headless runs of the same steps check ours).
+  // Pixels as the tests count them, whatever scale the desktop running the
+  // tests asks for (a test of the scale says otherwise in `env`).
   setup.env = {{"TSD_DISPLAY", "sdl"}, {"DISPLAY", server.display()}, {"TSD_SCRIPT", ""}, {"WAYLAND_DISPLAY", ""},
-               {"LSAN_OPTIONS", "detect_leaks=0"}};
+               {"LSAN_OPTIONS", "detect_leaks=0"}, {"TSD_SCALE", "1"}};
   setup.env.insert(setup.env.end(), env.begin(), env.end());
   setup.timeout_seconds = 60;
   pid_ = testkit::startprogram(setup);

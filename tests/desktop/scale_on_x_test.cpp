@@ -82,7 +82,7 @@ void run(const std::string& screen, int dpi, int f, const std::string& folder, S
   if (testkit::findonpath("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
   ASSERT_TRUE(setdpi(on.server.display(), dpi));
   const Program& p = programs().front();
-  ASSERT_TRUE(on.start(p, folder));
+  ASSERT_TRUE(on.start(p, folder, {{"TSD_SCALE", ""}, {"GDK_SCALE", ""}}));  // the desktop's dpi decides
   ASSERT_TRUE(on.focuson(p.title));
   ASSERT_TRUE(on.window(p.title, &seen->main));
   ASSERT_TRUE(settled(on, seen->main, &seen->mainpic));

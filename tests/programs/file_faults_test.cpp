@@ -156,7 +156,7 @@ TEST(FileFaults, ANameWithALineFeedIsListedWithAMarkAndRefused) {
     const std::vector<testkit::LoggedBox> boxes = testkit::loggedboxes(run.log);
     ASSERT_EQ(boxes.size(), 2u) << boxlist(boxes);
     for (const testkit::LoggedBox& b : boxes)
-      EXPECT_NE(b.text.find("cannot be used"), std::string::npos) << b.text;
+      EXPECT_NE(b.text.find("nie można tu użyć"), std::string::npos) << b.text;
     EXPECT_EQ(run.log.find("file dialog chose: \"" + dir + "/a\""), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("file dialog chose: \"" + dir + "/a.dat\""), std::string::npos) << run.log;
     EXPECT_EQ(testkit::count(run.log, "file dialog chose: "), 1) << "sample.dat only";

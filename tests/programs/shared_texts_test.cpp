@@ -94,6 +94,33 @@ TEST(SharedTexts, ADataFileThatCannotBeOpenedIsNamedInTheSameBox) {
   }
 }
 
+// The file dialog and its boxes speak the language of the programs: the
+// labels and the buttons, the box for a folder that is not there and the
+// one for a name with letters the code page lacks (shown with a stand-in
+// mark); the path and the name come first, as typed.
+TEST(SharedTexts, TheFileDialogAndItsBoxesSpeakPolish) {
+  const std::string examples = std::string(TSD_SOURCE_DIR) + "/examples/";
+  for (const Program& p : kPrograms) {
+    SCOPED_TRACE(p.name);
+    const std::string dir = workfolder(p, "polishdialog");
+    testkit::writefile(dir + "/" + p.params, testkit::readfile(examples + p.params));
+    const testkit::ProgramRun r = run(p, dir,
+                                      std::string(p.readdata) + "file \"brak/pomiar.dat\"\nmsgbox OK\n"
+                                                                "file \"mañana.dat\"\nmsgbox OK\nfile cancel\n");
+    EXPECT_EQ(r.exitcode, 0);
+    const std::string dialog = testkit::dialogline(r.log, "Czytanie danych");
+    for (const char* label : {"STATIC -1 \"&Nazwa pliku:\"", "STATIC -1 \"&Foldery:\"", "STATIC -1 \"Pliki &typu:\"",
+                              "BUTTON 1 \"OK\"", "BUTTON 2 \"Anuluj\""})
+      EXPECT_NE(dialog.find(label), std::string::npos) << label << " in " << dialog;
+    EXPECT_EQ(testkit::boxtexts(r.log, "Czytanie danych"),
+              (std::vector<std::string>{
+                  dir + "/brak/pomiar.dat  Ścieżka nie istnieje.  Sprawdź ścieżkę i spróbuj ponownie.",
+                  "ma\xef\xbf\xbd" "ana.dat  Ta nazwa zawiera znaki, których nie można tu użyć w nazwie pliku ani folderu.  "
+                  "Wpisz nazwę innymi literami."}))
+        << r.log;
+  }
+}
+
 // A box naming a path of 300 characters wraps its text, the path broken
 // where a line is full, and stays inside the 1024x768 screen with its icon,
 // caption and the end of the path, the file name; the text itself is the

@@ -60,7 +60,7 @@ TEST_F(WcomdlgBox, AnsweredBoxesGiveTheirResults) {
     const char* press;
     int result;
   };
-  const Case cases[] = {{4, "No", 2}, {4, "Cancel", 0}, {4, "Yes", 1}, {0, "OK", 1}, {5, "Abort", 2}, {5, "Ignore", 0}};
+  const Case cases[] = {{4, "Nie", 2}, {4, "Anuluj", 0}, {4, "Tak", 1}, {0, "OK", 1}, {5, "Przerwij", 2}, {5, "Ignoruj", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("press ") + c.press);
     start(std::string("msgbox \"") + c.press + "\"\n");

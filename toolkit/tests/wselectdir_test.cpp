@@ -91,9 +91,9 @@ TEST_F(Wselectdir, AFolderThatDoesNotExist) {
   };
   const Case cases[] = {
       {"refused", kFolderMustExist, "nowy", "msgbox OK\nfolder cancel\n", "Invalid Directory", false, 0},
-      {"created", kFolderMayCreate, "nowy", "msgbox Yes\n", "Create Directory?", true, 1},
-      {"not wanted", kFolderMayCreate, "nowy", "msgbox No\nfolder cancel\n", "Create Directory?", false, 0},
-      {"cannot be made", kFolderMayCreate, "brak/nowy", "msgbox Yes\nmsgbox OK\nfolder cancel\n",
+      {"created", kFolderMayCreate, "nowy", "msgbox Tak\n", "Create Directory?", true, 1},
+      {"not wanted", kFolderMayCreate, "nowy", "msgbox Nie\nfolder cancel\n", "Create Directory?", false, 0},
+      {"cannot be made", kFolderMayCreate, "brak/nowy", "msgbox Tak\nmsgbox OK\nfolder cancel\n",
        "Create Directory?,Error", false, 0},
   };
   for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST_F(Wselectdir, AFolderThatDoesNotExist) {
 }
 
 TEST_F(Wselectdir, TheBoxesSayWhatHappened) {
-  start("folder \"nowy\"\nmsgbox OK\nfolder cancel\nfolder \"brak/x\"\nmsgbox Yes\nmsgbox OK\nfolder cancel\n");
+  start("folder \"nowy\"\nmsgbox OK\nfolder cancel\nfolder \"brak/x\"\nmsgbox Tak\nmsgbox OK\nfolder cancel\n");
   int result = -1;
   select(kFolderMustExist, 0, result);
   select(kFolderMayCreate, 0, result);

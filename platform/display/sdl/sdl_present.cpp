@@ -13,12 +13,6 @@ namespace plat::sdl {
 
 namespace {
 
-HostWindow* find(void* p, HWND w) {
-  auto* s = state_of(p);
-  auto it = s->windows.find(w);
-  return it == s->windows.end() ? nullptr : &it->second;
-}
-
 // The pixels of `r` (a rectangle of `s`) as host pixels, written from `out`
 // on, `stride` host pixels from one row to the next: each pixel a square
 // of factor x factor, as nearest-neighbour scaling makes it.
@@ -48,12 +42,19 @@ void put_rect(State* st, HostWindow* h, const Surface& s, const RECT& r) {
             r.left, r.top);
     return;
   }
+  // Scaled a band of rows at a time, so what is kept for it stays small
+  // whatever the window's size.
+  constexpr int kBandRows = 32;
   const std::size_t stride = static_cast<std::size_t>(w) * f;
-  st->scaled.resize(stride * static_cast<std::size_t>(rows) * f);
-  scale_up(s, r, f, st->scaled.data(), stride);
-  x11_put(st->x11, h->sdl,
-          HostPixels{.data = st->scaled.data(), .stride = static_cast<int>(stride), .width = w * f, .height = rows * f},
-          r.left * f, r.top * f);
+  for (int top = r.top; top < r.bottom; top += kBandRows) {
+    const RECT band{.left = r.left, .top = top, .right = r.right, .bottom = std::min<LONG>(r.bottom, top + kBandRows)};
+    const int band_rows = band.bottom - band.top;
+    st->scaled.resize(stride * static_cast<std::size_t>(band_rows) * f);
+    scale_up(s, band, f, st->scaled.data(), stride);
+    x11_put(st->x11, h->sdl,
+            HostPixels{.data = st->scaled.data(), .stride = static_cast<int>(stride), .width = w * f, .height = band_rows * f},
+            band.left * f, band.top * f);
+  }
 }
 
 // The parts to send: those that changed, or every pixel when the host has
@@ -117,7 +118,7 @@ void present_through_sdl(State* st, HostWindow* h, const Surface& s, const RECT*
 }  // namespace
 
 void present(void* p, HWND w, const Surface& s, const RECT* changed, int count) {
-  HostWindow* h = find(p, w);
+  HostWindow* h = find_host(p, w);
   if (!h || s.width <= 0 || s.height <= 0) return;
   auto* st = state_of(p);
   // On X our pixels are put into the window as they are: SDL would keep a

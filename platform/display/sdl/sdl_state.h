@@ -42,7 +42,7 @@ struct State {
   std::map<Uint32, HWND> by_id;
   // Host pixels per program pixel, across and down.
   Scale scale;
-  std::vector<std::uint32_t> scaled;  // pixels on their way to the host, scaled (kept for the next present)
+  std::vector<std::uint32_t> scaled;  // a band of pixels on its way to the host, scaled (kept for the next)
   int screen_w = 1024, screen_h = 768, bits = 32;  // program pixels
   std::map<int, SDL_Cursor*> cursors;  // system cursors made so far
   HWND active = nullptr;  // the window that holds the host's keyboard focus
@@ -78,6 +78,13 @@ struct State {
 };
 
 inline State* state_of(void* p) { return static_cast<State*>(p); }
+
+// The host window of `w`, or null.
+inline HostWindow* find_host(void* p, HWND w) {
+  auto* s = state_of(p);
+  auto it = s->windows.find(w);
+  return it == s->windows.end() ? nullptr : &it->second;
+}
 
 // sdl_window.cpp
 void window_shown(void* p, const HostWindowInfo& info);

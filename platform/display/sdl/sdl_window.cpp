@@ -12,12 +12,6 @@ namespace plat::sdl {
 
 namespace {
 
-HostWindow* find(void* p, HWND w) {
-  auto* s = state_of(p);
-  auto it = s->windows.find(w);
-  return it == s->windows.end() ? nullptr : &it->second;
-}
-
 void take_focus(State* s, HWND w) {
   s->active = w;
   auto it = s->windows.find(w);
@@ -70,7 +64,7 @@ bool refresh_screen(State* s) {
 void window_shown(void* p, const HostWindowInfo& info) {
   auto* s = state_of(p);
   const RECT place = to_host(s->scale, info.rect);
-  if (HostWindow* known = find(p, info.window)) {
+  if (HostWindow* known = find_host(p, info.window)) {
     SDL_SetWindowPosition(known->sdl, place.left, place.top);
     known->asked.x = place.left;
     known->asked.y = place.top;
@@ -103,7 +97,7 @@ void window_shown(void* p, const HostWindowInfo& info) {
     s->by_id[SDL_GetWindowID(win)] = info.window;
     if (s->x11) s->by_xid[x11_window_id(win)] = info.window;
 
-    if (HostWindow* owner = find(p, info.owner); owner && !info.popup) x11_own(s->x11, win, owner->sdl, info.modal);
+    if (HostWindow* owner = find_host(p, info.owner); owner && !info.popup) x11_own(s->x11, win, owner->sdl, info.modal);
     SDL_ShowWindow(win);
   }
   if (info.active) take_focus(s, info.window);
@@ -112,13 +106,13 @@ void window_shown(void* p, const HostWindowInfo& info) {
 
 void window_hidden(void* p, HWND w) {
   auto* s = state_of(p);
-  if (HostWindow* h = find(p, w)) SDL_HideWindow(h->sdl);
+  if (HostWindow* h = find_host(p, w)) SDL_HideWindow(h->sdl);
   if (s->active == w) s->active = nullptr;
   else focus_active(s);
 }
 
 void window_minimised(void* p, HWND w) {
-  HostWindow* h = find(p, w);
+  HostWindow* h = find_host(p, w);
   if (!h) return;
   if (x11_managed(state_of(p)->x11, h->sdl)) {
     SDL_MinimizeWindow(h->sdl);
@@ -148,11 +142,11 @@ void window_destroyed(void* p, HWND w) {
 }
 
 void window_title(void* p, HWND w, const std::string& title) {
-  if (HostWindow* h = find(p, w)) SDL_SetWindowTitle(h->sdl, text::utf8_from_cp1250(title).c_str());
+  if (HostWindow* h = find_host(p, w)) SDL_SetWindowTitle(h->sdl, text::utf8_from_cp1250(title).c_str());
 }
 
 void window_geometry(void* p, HWND w, RECT program_rect) {
-  HostWindow* h = find(p, w);
+  HostWindow* h = find_host(p, w);
   if (!h) return;
   const int f = state_of(p)->scale.factor;
   const RECT r = to_host(state_of(p)->scale, program_rect);
@@ -169,7 +163,7 @@ void window_geometry(void* p, HWND w, RECT program_rect) {
 }
 
 void window_maximised(void* p, HWND w, bool maximised, RECT r) {
-  HostWindow* h = find(p, w);
+  HostWindow* h = find_host(p, w);
   if (!h) return;
   auto* s = state_of(p);
   if (!x11_managed(s->x11, h->sdl)) {
@@ -190,7 +184,7 @@ void z_order(void* p, const HWND* front_to_back, int count) {
   auto* st = state_of(p);
   std::vector<SDL_Window*> v;
   for (int i = 0; i < count; ++i)
-    if (HostWindow* h = find(p, front_to_back[i])) v.push_back(h->sdl);
+    if (HostWindow* h = find_host(p, front_to_back[i])) v.push_back(h->sdl);
   // A window manager keeps each owned window above its owner itself; on a
   // bare server the stacking is ours.
   if (v.size() < 2 || x11_managed(st->x11, v.front())) return;

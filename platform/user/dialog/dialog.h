@@ -50,6 +50,11 @@ inline constexpr int IDCLOSE = 8;
 inline constexpr int IDHELP = 9;
 inline constexpr int IDC_STATIC = -1;  // the id of controls nobody asks for
 
+// The text of the push button `id` (IDOK .. IDNO) of the system's own
+// dialogs and message boxes, as a Polish desktop shows it (code page 1250,
+// with its mnemonic); empty for any other id.
+std::string system_button_text(int id);
+
 // F1 in a dialog: WM_HELP to the dialog, lParam a HELPINFO.
 inline constexpr UINT WM_HELP = 0x0053;
 struct HELPINFO {

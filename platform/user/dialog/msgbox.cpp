@@ -10,6 +10,7 @@
 
 #include "platform/display/display.h"
 #include "platform/user/dialog/dialog_private.h"
+#include "text/cp1250.h"
 
 namespace plat {
 namespace {
@@ -27,7 +28,7 @@ inline constexpr const char* kElided = "...";
 
 struct BoxButton {
   int id;
-  const char* text;
+  std::string text;
 };
 
 struct Box {
@@ -37,15 +38,21 @@ struct Box {
   int default_index = 0;
 };
 
-std::vector<BoxButton> buttons_of(UINT type) {
+std::vector<int> button_ids_of(UINT type) {
   switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-    case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
-    case MB_YESNOCANCEL: return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
-    case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
-    case MB_RETRYCANCEL: return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
-    default: return {{IDOK, "OK"}};
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
   }
+}
+
+std::vector<BoxButton> buttons_of(UINT type) {
+  std::vector<BoxButton> v;
+  for (int id : button_ids_of(type)) v.push_back(BoxButton{.id = id, .text = system_button_text(id)});
+  return v;
 }
 
 const char* icon_name(UINT type) {
@@ -187,7 +194,7 @@ INT_PTR box_proc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
         const BoxButton& b = box->buttons[static_cast<std::size_t>(i)];
         DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == box->default_index ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         if (i == 0) style |= WS_GROUP;
-        HWND h = CreateWindowExA(0, "BUTTON", b.text, style, bx + i * (kButtonW + kButtonGap), by, kButtonW, kButtonH, dlg,
+        HWND h = CreateWindowExA(0, "BUTTON", b.text.c_str(), style, bx + i * (kButtonW + kButtonGap), by, kButtonW, kButtonH, dlg,
                                  reinterpret_cast<HMENU>(static_cast<std::intptr_t>(b.id)), nullptr, nullptr);
         SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
         SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
@@ -242,6 +249,19 @@ INT_PTR box_proc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 }  // namespace
+
+std::string system_button_text(int id) {
+  switch (id) {
+    case IDOK: return "OK";
+    case IDCANCEL: return tsd::cp("Anuluj");
+    case IDABORT: return tsd::cp("&Przerwij");
+    case IDRETRY: return tsd::cp("&Ponów próbę");
+    case IDIGNORE: return tsd::cp("&Ignoruj");
+    case IDYES: return tsd::cp("&Tak");
+    case IDNO: return tsd::cp("&Nie");
+    default: return "";
+  }
+}
 
 namespace dlg {
 

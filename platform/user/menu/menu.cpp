@@ -7,6 +7,7 @@
 
 #include "platform/user/controls/control_common.h"
 #include "platform/user/menu/menu_private.h"
+#include "text/cp1250.h"
 
 struct plat::AcceleratorTable {
   std::vector<plat::AcceleratorTemplate> entries;
@@ -196,13 +197,14 @@ HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
   for (const SystemMenu& s : v)
     if (s.hwnd == hwnd) return s.menu;
   HMENU m = CreatePopupMenu();
-  AppendMenuA(m, MF_STRING, SC_RESTORE, "&Restore");
-  AppendMenuA(m, MF_STRING, SC_MOVE, "&Move");
-  AppendMenuA(m, MF_STRING, SC_SIZE, "&Size");
-  AppendMenuA(m, MF_STRING, SC_MINIMIZE, "Mi&nimize");
-  AppendMenuA(m, MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+  // As a Polish desktop shows it.
+  AppendMenuA(m, MF_STRING, SC_RESTORE, tsd::cp("&Przywróć").c_str());
+  AppendMenuA(m, MF_STRING, SC_MOVE, tsd::cp("Prz&enieś").c_str());
+  AppendMenuA(m, MF_STRING, SC_SIZE, tsd::cp("&Rozmiar").c_str());
+  AppendMenuA(m, MF_STRING, SC_MINIMIZE, tsd::cp("Mi&nimalizuj").c_str());
+  AppendMenuA(m, MF_STRING, SC_MAXIMIZE, tsd::cp("Ma&ksymalizuj").c_str());
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+  AppendMenuA(m, MF_STRING, SC_CLOSE, tsd::cp("&Zamknij\tAlt+F4").c_str());
   v.push_back(SystemMenu{hwnd, m});
   return m;
 }

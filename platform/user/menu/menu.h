@@ -54,7 +54,7 @@ BOOL InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup, LP
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
 BOOL ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup, LPCSTR text);
-// The window's system menu (Restore, Move, Size, Minimize, Maximize, Close
+// The window's system menu (Przywróć, Przenieś, Rozmiar, Minimalizuj, Maksymalizuj, Zamknij
 // with their SC_ command ids), made on first use; revert TRUE puts back the
 // standard one and returns null.
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
@@ -72,6 +72,9 @@ int TranslateAcceleratorA(HWND hwnd, HACCEL table, MSG* msg);
 // ---- For the window manager's frame ---------------------------------------
 // Draw the menu bar's items over its background (rect in the window DC).
 void menu_bar_paint(HWND hwnd, HDC dc, RECT bar);
+// Draw the bar's items `items` (indices; others are left out) again, each
+// over its own background.
+void menu_bar_paint_items(HWND hwnd, HDC dc, RECT bar, const std::vector<int>& items);
 // How many rows the window's menu bar takes on a bar `width` pixels wide
 // (1 when it fits in one, or there is no menu).
 int menu_bar_rows(HWND hwnd, LONG width);

@@ -201,16 +201,19 @@ struct Tracker {
       InvalidateRect(l.wnd, nullptr, TRUE);
       UpdateWindow(l.wnd);
     } else {
+      const int was = hot_item();
       SetPropA(owner, kHotProp, reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(sel + 1)));
-      redraw_bar();
+      redraw_bar({was, sel});
     }
   }
 
-  // The bar's highlight changed: the bar is drawn again and shown at once,
-  // the rest of the frame left as it is.
-  void redraw_bar() {
+  int hot_item() const { return static_cast<int>(reinterpret_cast<std::intptr_t>(GetPropA(owner, kHotProp))) - 1; }
+
+  // The bar's highlight moved: the items it left and took are drawn again
+  // and shown at once, the rest of the frame left as it is.
+  void redraw_bar(const std::vector<int>& items) {
     if (!IsWindow(owner)) return;
-    nc_paint_menu_bar(owner);
+    nc_paint_menu_bar_items(owner, items);
     UpdateWindow(owner);
   }
 
@@ -221,8 +224,9 @@ struct Tracker {
       DestroyWindow(l.wnd);
       delete l.st;
     } else {
+      const int was = hot_item();
       RemovePropA(owner, kHotProp);
-      redraw_bar();
+      redraw_bar({was});
     }
   }
 
@@ -496,7 +500,11 @@ int menu_bar_rows(HWND hwnd, LONG width) {
   return static_cast<int>(v.back().top / GetSystemMetrics(SM_CYMENU)) + 1;
 }
 
-void menu_bar_paint(HWND hwnd, HDC dc, RECT bar) {
+namespace {
+
+// Draws the bar's items (all, or only those of `only`, each over its own
+// background first) in `bar`, a rectangle of the window DC.
+void paint_bar_items(HWND hwnd, HDC dc, RECT bar, const std::vector<int>* only) {
   HMENU m = GetMenu(hwnd);
   if (!menu::valid(m)) return;
   int hot = static_cast<int>(reinterpret_cast<std::intptr_t>(GetPropA(hwnd, kHotProp))) - 1;
@@ -504,8 +512,10 @@ void menu_bar_paint(HWND hwnd, HDC dc, RECT bar) {
   std::vector<RECT> rs = bar_items(hwnd);
   RECT screen_bar = rect_offset(menu_bar_rect(hwnd), hwnd->rect.left, hwnd->rect.top);
   for (std::size_t i = 0; i < rs.size(); ++i) {
+    if (only && std::find(only->begin(), only->end(), static_cast<int>(i)) == only->end()) continue;
     RECT r = rect_offset(rs[i], bar.left - screen_bar.left, bar.top - screen_bar.top);
     const Menu::Item& it = m->items[i];
+    if (only) fill(dc, r, sys_colour(COLOR_MENU));
     if (static_cast<int>(i) == hot) {
       // The open item looks pressed in.
       hline(dc, r.left, r.right, r.top, sys_colour(COLOR_BTNSHADOW));
@@ -518,6 +528,14 @@ void menu_bar_paint(HWND hwnd, HDC dc, RECT bar) {
     draw_text(dc, r, it.text, kCenter | kVCenter | kPrefix | (menu::item_greyed(it) ? kDisabled : 0));
   }
   SelectObject(dc, old);
+}
+
+}  // namespace
+
+void menu_bar_paint(HWND hwnd, HDC dc, RECT bar) { paint_bar_items(hwnd, dc, bar, nullptr); }
+
+void menu_bar_paint_items(HWND hwnd, HDC dc, RECT bar, const std::vector<int>& items) {
+  paint_bar_items(hwnd, dc, bar, &items);
 }
 
 void menu_bar_track_mouse(HWND hwnd, POINT p) {
