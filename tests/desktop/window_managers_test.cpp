@@ -2,7 +2,8 @@
 // than openbox (which programs_on_x_test.cpp tries with every step): icewm
 // (a task bar that leaves a work area), xfwm4 and fluxbox (a tool bar, and
 // no WM_Sn selection). Each program starts with its whole window inside the
-// work area, opens and closes dialogs and a box (each in front with the
+// work area, asking for its least size only (the window manager offers to
+// size and maximise it), opens and closes dialogs and a box (each in front with the
 // keyboard, neither with a task-bar button of its own), is maximised by its
 // own maximise box into the work area (the window manager told so), by the
 // window manager (as its shortcut or task-bar menu asks) with the program
@@ -67,6 +68,15 @@ TEST_P(WindowManagerOnX, StartsWorksAndEndsAsUnderAnyWindowManager) {
   keepscreen("started");
   const Box work = x.workarea();
   EXPECT_TRUE(work.holds(first)) << "the window " << first.text() << " lies outside the work area " << work.text();
+  // Sizable: its least size only, and the window manager offers to size
+  // and maximise it.
+  const XScreen::SizeHints hints = x.sizehints(window(p.title));
+  EXPECT_GT(hints.minw, 0);
+  EXPECT_LT(hints.minw, first.w);
+  EXPECT_EQ(hints.maxw, 0) << "a largest size is asked for";
+  const std::vector<std::string> actions = x.states(window(p.title), "_NET_WM_ALLOWED_ACTIONS");
+  for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+    EXPECT_TRUE(has(actions, action)) << "the window manager does not offer " << action;
 
   // The data file dialog (sample.dat typed into it: the menus it enables
   // lead to the rest), the settings dialog and a box, each closed again.

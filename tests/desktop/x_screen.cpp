@@ -120,10 +120,27 @@ Box XScreen::workarea() {
              static_cast<int>(areas[at + 3])};
 }
 
-std::vector<std::string> XScreen::states(unsigned long window) {
+XScreen::SizeHints XScreen::sizehints(unsigned long window) {
+  Display* d = dpy(x_);
+  SizeHints out;
+  XSizeHints h;
+  long supplied = 0;
+  if (!XGetWMNormalHints(d, window, &h, &supplied)) return out;
+  if (h.flags & PMinSize) {
+    out.minw = h.min_width;
+    out.minh = h.min_height;
+  }
+  if (h.flags & PMaxSize) {
+    out.maxw = h.max_width;
+    out.maxh = h.max_height;
+  }
+  return out;
+}
+
+std::vector<std::string> XScreen::states(unsigned long window, const char* list) {
   Display* d = dpy(x_);
   std::vector<std::string> names;
-  for (long atom : property(d, window, "_NET_WM_STATE", XA_ATOM)) {
+  for (long atom : property(d, window, list, XA_ATOM)) {
     char* name = XGetAtomName(d, static_cast<Atom>(atom));
     if (name) {
       names.emplace_back(name);

@@ -50,8 +50,15 @@ class XScreen {
   // windows (the whole screen when it tells of none).
   Box screen();
   Box workarea();
-  // The names in a window's _NET_WM_STATE (as its window manager keeps it).
-  std::vector<std::string> states(unsigned long window);
+  // The names in a window's _NET_WM_STATE (as its window manager keeps it),
+  // or in another property that lists atoms (_NET_WM_ALLOWED_ACTIONS).
+  std::vector<std::string> states(unsigned long window, const char* property = "_NET_WM_STATE");
+  // The least and the largest size a window asks for in its WM_NORMAL_HINTS
+  // (0 where it asks for none).
+  struct SizeHints {
+    int minw = 0, minh = 0, maxw = 0, maxh = 0;
+  };
+  SizeHints sizehints(unsigned long window);
 
   // The shown window titled `utf8` (0 when there is none) and where it is.
   unsigned long find(const std::string& utf8);
