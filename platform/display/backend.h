@@ -61,7 +61,8 @@ struct DisplayBackend {
   // The program maximised the window (true) or took it back from maximised
   // (false); `rect` is its new outer rectangle. A host whose window manager
   // keeps a window's maximised state is asked to maximise or restore it
-  // (and reports the place it gives); any other puts the window at `rect`.
+  // (and reports the place it gives: its own place to restore to, unless
+  // window_geometry follows); any other puts the window at `rect`.
   void (*window_maximised)(void* self, HWND window, bool maximised, RECT rect);
   // The window became the active one and was raised to the top: it takes
   // the host's keyboard focus, and keeps it while other windows (menus,

@@ -84,6 +84,10 @@ struct plat::Window {
   bool restore_maximized = false;  // minimised from the maximised state
   // Whether the host was last told (or told us) the window is maximised.
   bool host_maximised = false;
+  // The place to restore to was changed here while the window was
+  // maximised (the screen changed): the host, which keeps its own, is told
+  // it as the window is restored.
+  bool restore_place_changed = false;
 };
 
 namespace plat {

@@ -166,7 +166,8 @@ void tell_host_geometry(HWND hwnd) {
   if (maximised || hwnd->host_maximised) {
     hwnd->host_maximised = maximised;
     display_window_maximised(hwnd, maximised, hwnd->rect);
-    return;
+    if (maximised || !hwnd->restore_place_changed) return;
+    hwnd->restore_place_changed = false;
   }
   display_window_geometry(hwnd, hwnd->rect);
 }
@@ -569,7 +570,13 @@ void follow_screen_change() {
     // A window the user may size is made smaller where it must; any other
     // only moves, its caption kept on the screen.
     const bool sizable = (t->style & WS_THICKFRAME) != 0;
-    if (t->style & (WS_MINIMIZE | WS_MAXIMIZE)) FitToWorkArea(&t->normal_rect, sizable);
+    if (t->style & (WS_MINIMIZE | WS_MAXIMIZE)) {
+      const RECT was = t->normal_rect;
+      FitToWorkArea(&t->normal_rect, sizable);
+      if (was.left != t->normal_rect.left || was.top != t->normal_rect.top || was.right != t->normal_rect.right ||
+          was.bottom != t->normal_rect.bottom)
+        t->restore_place_changed = true;
+    }
     if (t->style & WS_MINIMIZE) continue;
     if (t->style & WS_MAXIMIZE) {
       apply_rect(t, maximised_rect(t), true, false);

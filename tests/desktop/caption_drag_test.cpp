@@ -26,7 +26,7 @@ bool near(const Box& b, int x, int y) { return std::abs(b.x - x) <= 2 && std::ab
 
 TEST_P(CaptionDragOnX, AQuickDragOnABareServerLeavesTheWindowWhereThePointerWent) {
   std::string why;
-  if (!startdesktop(false, &why)) GTEST_SKIP() << why;
+  if (!startdesktop(testkit::WindowManager::none, &why)) GTEST_SKIP() << why;
   const Program& p = *GetParam();
   ASSERT_TRUE(start(p, workfolder(p, "bare_drag")));
   ASSERT_TRUE(focuson(p.title));

@@ -35,7 +35,7 @@ TEST_P(EndSignalOnX, EndsTheProgramPromptly) {
   const SignalCase& c = GetParam();
   const Program& p = *c.program;
   std::string why;
-  if (!startdesktop(c.windowmanager, &why)) GTEST_SKIP() << why;
+  if (!startdesktop(c.windowmanager ? testkit::WindowManager::openbox : testkit::WindowManager::none, &why)) GTEST_SKIP() << why;
   ASSERT_TRUE(start(p, workfolder(p, std::string(c.windowmanager ? "openbox" : "bare") + "_signal")));
   ASSERT_TRUE(focuson(p.title));
   ASSERT_EQ(kill(pid(), c.sig), 0);

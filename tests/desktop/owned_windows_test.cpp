@@ -17,10 +17,6 @@ namespace {
 
 using testkit::ProgramRun;
 
-// The centres of the maximise and minimise boxes, from the frame's top
-// right corner.
-constexpr int kMaximiseFromRight = 31, kMinimiseFromRight = 47;
-
 class OwnedOnX : public ::testing::TestWithParam<const Program*>, public OnX {
  protected:
   // The program started with its files and sample.dat loaded (its menus
@@ -28,7 +24,7 @@ class OwnedOnX : public ::testing::TestWithParam<const Program*>, public OnX {
   // parameter file only started.
   void open(bool windowmanager, bool withpar = true) {
     std::string why;
-    if (!startdesktop(windowmanager, &why)) GTEST_SKIP() << why;
+    if (!startdesktop(windowmanager ? testkit::WindowManager::openbox : testkit::WindowManager::none, &why)) GTEST_SKIP() << why;
     const Program& p = *GetParam();
     ASSERT_TRUE(start(p, workfolder(p, std::string(windowmanager ? "openbox" : "bare") + "_owned", withpar)));
     if (!withpar) return;

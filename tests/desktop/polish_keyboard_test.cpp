@@ -5,7 +5,6 @@
 // text) and as it uses them (the report is saved under that name). AltGr is
 // never Alt: no menu opens.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <string>
 
@@ -25,23 +24,6 @@ const std::string kLodz = "łódź";
 const std::string kReportName = kLodz + "_ąćęńśżĄĆĘŁŃÓŚŹŻ.txt";
 // Where the file dialog's name field ends, from the dialog's top.
 constexpr int kNameFieldBottom = 66;
-
-// Loads the Polish layout into the server; false when setxkbmap is missing
-// or failed.
-bool polishlayout(const std::string& display, std::string* why) {
-  const std::string exe = testkit::findonpath("setxkbmap");
-  if (exe.empty()) {
-    *why = "setxkbmap is not installed (package x11-xkb-utils): the Polish keyboard is not tried";
-    return false;
-  }
-  pid_t pid = testkit::startquiet({exe, "-display", display, "pl"});
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    *why = "setxkbmap pl failed";
-    return false;
-  }
-  return true;
-}
 
 // The same steps on the headless display: the settings dialog and the
 // save dialog with the letters typed.
@@ -93,8 +75,8 @@ class PolishKeyboardOnX : public ::testing::TestWithParam<const Program*>, publi
 TEST_P(PolishKeyboardOnX, AltGrTypesEveryPolishLetterIntoFieldsAndFileNames) {
   const Program& p = *GetParam();
   std::string why;
-  if (!startdesktop(false, &why)) GTEST_SKIP() << why;
-  if (!polishlayout(server.display(), &why)) GTEST_SKIP() << why;
+  if (!startdesktop(testkit::WindowManager::none, &why)) GTEST_SKIP() << why;
+  if (!keyboardlayout({"pl"}, &why)) GTEST_SKIP() << why;
   const Typed ref = headlessrun(p);
   ASSERT_TRUE(start(p, workfolder(p, "bare_polish")));
   ASSERT_TRUE(focuson(p.title));

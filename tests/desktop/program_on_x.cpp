@@ -105,12 +105,12 @@ OnX::~OnX() {
   }
 }
 
-bool OnX::startdesktop(bool windowmanager, std::string* why) {
+bool OnX::startdesktop(testkit::WindowManager wm, std::string* why, const std::string& screen) {
   if (testkit::findonpath("xdotool").empty()) {
     *why = "xdotool is not installed: the SDL display is not tried";
     return false;
   }
-  if (!server.start(why, "1024x768x24")) {
+  if (!server.start(why, screen)) {
     *why = "no X server: " + *why + "; the SDL display is not tried";
     return false;
   }
@@ -118,21 +118,35 @@ bool OnX::startdesktop(bool windowmanager, std::string* why) {
     *why = "cannot connect to " + server.display();
     return false;
   }
-  if (!windowmanager) return true;
-  if (!server.startwindowmanager(why)) {
-    *why += ": the run under a window manager is not tried";
+  if (wm == testkit::WindowManager::none) return true;
+  const std::string name = testkit::wmname(wm);
+  if (!server.startwindowmanager(wm, why)) {
+    *why += ": the run under " + name + " is not tried";
     return false;
   }
   if (!waitfor([&] { return x.managed(); }, kPatience)) {
-    *why = "openbox did not take the screen";
+    *why = name + " did not take the screen";
     return false;
   }
-  // Announced, openbox may still be starting, and what reaches it then is
-  // lost: a window mapped then stays unmapped for good (and SDL waits for
-  // it to be mapped). Asked again until it answers from its event loop, it
-  // then handles every window that comes.
-  if (!waitfor([&] { return x.wmsync(0.5); }, kPatience)) {
-    *why = "openbox took the screen but does not answer";
+  // Announced, a window manager may still be starting, and a window mapped
+  // then may stay unmapped for good (and SDL waits for it to be mapped).
+  if (!x.wmready(kPatience)) {
+    *why = name + " took the screen but handles no window";
+    return false;
+  }
+  return true;
+}
+
+bool OnX::keyboardlayout(const std::vector<std::string>& setxkbmap, std::string* why) {
+  const std::string exe = testkit::findonpath("setxkbmap");
+  if (exe.empty()) {
+    *why = "setxkbmap is not installed (package x11-xkb-utils): the keyboard layouts are not tried";
+    return false;
+  }
+  std::vector<std::string> argv = {exe, "-display", server.display()};
+  argv.insert(argv.end(), setxkbmap.begin(), setxkbmap.end());
+  if (!testkit::runquiet(argv)) {
+    *why = "setxkbmap failed";
     return false;
   }
   return true;
@@ -180,6 +194,16 @@ bool OnX::reach(const std::function<bool()>& ready, const std::string& what) {
   return false;
 }
 
+bool OnX::clickbox(const std::string& title, int fromright) {
+  Box b;
+  return window(title, &b) != 0 && x.click(b.x + b.w - fromright, b.y + kCloseFromTop);
+}
+
+bool OnX::at(const std::string& title, const Box& where) {
+  Box b;
+  return window(title, &b) != 0 && b == where;
+}
+
 unsigned long OnX::window(const std::string& title, Box* where) {
   unsigned long w = x.find(title);
   if (w && where && !x.place(w, where)) return 0;
@@ -223,7 +247,7 @@ bool OnX::loadsample(const Program& p) {
   return p.prepare.empty() || x.keys(xkeys(p.prepare));
 }
 
-void OnX::keepscreen(const std::string& name) { plat::WriteSurfacePng(x.grab(Box{0, 0, 1024, 768}), shot(name)); }
+void OnX::keepscreen(const std::string& name) { plat::WriteSurfacePng(x.grab(x.screen()), shot(name)); }
 
 std::string OnX::shot(const std::string& name) const {
   const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();

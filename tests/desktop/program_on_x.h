@@ -1,6 +1,6 @@
 // One of the four programs on an X server of the test's own through the SDL
 // display, as a person meets it: the programs and how their user reaches
-// each step, the server (bare or under openbox), the program started and
+// each step, the server (bare or under a window manager), the program started and
 // ended, and the states a test waits for (a window shown, the keyboard on
 // it, a popup's highlight), each awaited, never slept for.
 #pragma once
@@ -25,8 +25,10 @@ namespace tsd::desktop {
 // The frame's caption and menu bar take the top of each main window; below
 // them is the client area, the program's own drawing.
 constexpr int kClientTop = 42;
-// The close box's centre, from the frame's top right corner.
+// The centres of the close, maximise and minimise boxes, from the frame's
+// top right corner.
 constexpr int kCloseFromRight = 13, kCloseFromTop = 11;
+constexpr int kMaximiseFromRight = 31, kMinimiseFromRight = 47;
 // How long one state may take to come (program start, a dialog, a redraw).
 constexpr double kPatience = 20.0;
 
@@ -81,9 +83,14 @@ class OnX {
   OnX& operator=(const OnX&) = delete;
   ~OnX();  // a program still running is killed
 
-  // Starts the server, and openbox on it when `windowmanager`; false with
-  // the reason when the desktop cannot be tried here.
-  bool startdesktop(bool windowmanager, std::string* why);
+  // Starts the server with a screen of that size ("WIDTHxHEIGHTxDEPTH"),
+  // and the window manager on it, awaited until it handles windows; false
+  // with the reason when the desktop cannot be tried here.
+  bool startdesktop(testkit::WindowManager wm, std::string* why, const std::string& screen = "1024x768x24");
+  // The server's keyboard layout set by setxkbmap with these words (such
+  // as {"pl"}, or {"-layout", "us,pl"}); false with the reason when it
+  // cannot be.
+  bool keyboardlayout(const std::vector<std::string>& setxkbmap, std::string* why);
   // Starts the program on the SDL display in `workdir`.
   bool start(const Program& p, const std::string& workdir,
              const std::vector<std::pair<std::string, std::string>>& env = {});
@@ -94,6 +101,11 @@ class OnX {
 
   // Whether a state came; when not, the screen is kept as `failed` for a look.
   bool reach(const std::function<bool()>& ready, const std::string& what);
+  // A click on a box of the caption of the window titled `title` (its
+  // distance from the right edge, one of the k...FromRight above).
+  bool clickbox(const std::string& title, int fromright);
+  // The window titled `title` is at `where` (its whole frame) on the screen.
+  bool at(const std::string& title, const Box& where);
   // The shown window titled `title` and where it is; 0 when not shown.
   unsigned long window(const std::string& title, Box* where = nullptr);
   // The window titled `title` holds the host's keyboard and shows itself

@@ -6,7 +6,8 @@
 // was, has a value refused in a settings dialog and a good one taken, saves
 // a report, and ends through its close box. Keyboard focus is back on the
 // main window after every menu, dialog and box. Each run goes once on a
-// bare server and once under a window manager (openbox).
+// bare server and once under a window manager (openbox); the other window
+// managers are tried in window_managers_test.cpp.
 //
 // The same steps are also given to the program on the headless display as a
 // script: where both reach the same state their pixels are equal (one
@@ -71,15 +72,17 @@ Reference headlessrun(const Program& p) {
 
 struct Case {
   const Program* program;
-  bool windowmanager;
+  testkit::WindowManager windowmanager;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.program->name << (c.windowmanager ? " under openbox" : " on a bare X server");
+  *os << c.program->name
+      << (c.windowmanager == testkit::WindowManager::none ? std::string(" on a bare X server")
+                                                          : std::string(" under ") + testkit::wmname(c.windowmanager));
 }
 
 std::string casename(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.program->name + (info.param.windowmanager ? "_openbox" : "_bare");
+  return info.param.program->name + "_" + testkit::wmname(info.param.windowmanager);
 }
 
 class ProgramOnX : public ::testing::TestWithParam<Case>, public OnX {};
@@ -89,7 +92,7 @@ TEST_P(ProgramOnX, UsedAsAPersonUsesIt) {
   std::string why;
   if (!startdesktop(GetParam().windowmanager, &why)) GTEST_SKIP() << why;
   const Reference ref = headlessrun(p);
-  ASSERT_TRUE(start(p, workfolder(p, GetParam().windowmanager ? "openbox" : "bare")));
+  ASSERT_TRUE(start(p, workfolder(p, testkit::wmname(GetParam().windowmanager))));
   const ProgramSetup& s = setup;
 
   Box main;
@@ -144,7 +147,7 @@ TEST_P(ProgramOnX, UsedAsAPersonUsesIt) {
     const Box c = client();
     Box under{popup.x - c.x, popup.y - c.y, popup.w, popup.h};
     plat::Surface open = x.grab(c);
-    if (m == p.popups[0]) plat::WriteSurfacePng(x.grab(Box{0, 0, 1024, 768}), shot("popup"));
+    if (m == p.popups[0]) keepscreen("popup");
     EXPECT_EQ(differing(before, open, under), 0) << "pixels of the client area outside the popup changed";
     ASSERT_TRUE(x.keys({"Escape", "Escape"}));
     ASSERT_TRUE(reach([&] { return x.popups().empty(); }, "the popup's end"));
@@ -185,7 +188,7 @@ TEST_P(ProgramOnX, UsedAsAPersonUsesIt) {
     ADD_FAILURE() << differing(grabmain(), crop(ref.set, headlessmain))
                   << " pixels differ from the headless run's after the good value: " << shot("set_sdl");
   }
-  plat::WriteSurfacePng(x.grab(Box{0, 0, 1024, 768}), shot("set"));
+  keepscreen("set");
   const plat::Surface beforesave = grabmain();
 
   // A report saved through the save dialog.
@@ -215,7 +218,8 @@ TEST_P(ProgramOnX, UsedAsAPersonUsesIt) {
 std::vector<Case> cases() {
   std::vector<Case> v;
   for (const Program& p : programs())
-    for (bool wm : {false, true}) v.push_back(Case{&p, wm});
+    for (testkit::WindowManager wm : {testkit::WindowManager::none, testkit::WindowManager::openbox})
+      v.push_back(Case{&p, wm});
   return v;
 }
 

@@ -1,12 +1,15 @@
 // The X server as the tests see it, through Xlib; input through xdotool.
 #include "tests/desktop/x_screen.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -61,6 +64,90 @@ bool XScreen::managed() {
              n == 1;
   if (data) XFree(data);
   return yes;
+}
+
+namespace {
+
+// The 32-bit items of a window's property of type `type`.
+std::vector<long> property(Display* d, Window w, const char* name, Atom type) {
+  std::vector<long> v;
+  Atom got = 0;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1024, False, type, &got, &format, &n, &after, &data) ==
+          Success &&
+      data && got == type && format == 32) {
+    const long* items = reinterpret_cast<const long*>(data);
+    v.assign(items, items + n);
+  }
+  if (data) XFree(data);
+  return v;
+}
+
+}  // namespace
+
+bool XScreen::wmready(double seconds) {
+  Display* d = dpy(x_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const Atom wmstate = XInternAtom(d, "WM_STATE", False);
+  while (std::chrono::steady_clock::now() < deadline) {
+    Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XMapWindow(d, probe);
+    XSync(d, False);
+    const bool taken = waitfor([&] { return !property(d, probe, "WM_STATE", wmstate).empty(); }, 0.5);
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+    if (taken) return true;
+  }
+  return false;
+}
+
+Box XScreen::screen() {
+  Display* d = dpy(x_);
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, DefaultRootWindow(d), &a)) return Box{};
+  return Box{0, 0, a.width, a.height};
+}
+
+Box XScreen::workarea() {
+  Display* d = dpy(x_);
+  const std::vector<long> desktop = property(d, DefaultRootWindow(d), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+  const std::vector<long> areas = property(d, DefaultRootWindow(d), "_NET_WORKAREA", XA_CARDINAL);
+  std::size_t at = desktop.empty() ? 0 : static_cast<std::size_t>(desktop[0]) * 4;
+  if (!managed() || areas.size() < at + 4) return screen();
+  return Box{static_cast<int>(areas[at]), static_cast<int>(areas[at + 1]), static_cast<int>(areas[at + 2]),
+             static_cast<int>(areas[at + 3])};
+}
+
+XScreen::SizeHints XScreen::sizehints(unsigned long window) {
+  Display* d = dpy(x_);
+  SizeHints out;
+  XSizeHints h;
+  long supplied = 0;
+  if (!XGetWMNormalHints(d, window, &h, &supplied)) return out;
+  if (h.flags & PMinSize) {
+    out.minw = h.min_width;
+    out.minh = h.min_height;
+  }
+  if (h.flags & PMaxSize) {
+    out.maxw = h.max_width;
+    out.maxh = h.max_height;
+  }
+  return out;
+}
+
+std::vector<std::string> XScreen::states(unsigned long window, const char* list) {
+  Display* d = dpy(x_);
+  std::vector<std::string> names;
+  for (long atom : property(d, window, list, XA_ATOM)) {
+    char* name = XGetAtomName(d, static_cast<Atom>(atom));
+    if (name) {
+      names.emplace_back(name);
+      XFree(name);
+    }
+  }
+  return names;
 }
 
 std::string XScreen::title(unsigned long window) {
@@ -150,10 +237,18 @@ std::vector<Box> XScreen::popups() {
   Window* kids = nullptr;
   unsigned int n = 0;
   if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &n)) return v;
+  // A program's menus and tooltips say what they are; a window manager's
+  // own unmanaged windows (screen edges, its tool bar) do not.
+  std::vector<long> kinds;
+  for (const char* kind : {"_NET_WM_WINDOW_TYPE_POPUP_MENU", "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
+                           "_NET_WM_WINDOW_TYPE_TOOLTIP"})
+    kinds.push_back(static_cast<long>(XInternAtom(d, kind, False)));
   for (unsigned int i = 0; i < n; ++i) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, kids[i], &a) || a.map_state != IsViewable || !a.override_redirect) continue;
     if (a.width <= 1 || a.height <= 1) continue;
+    const std::vector<long> types = property(d, kids[i], "_NET_WM_WINDOW_TYPE", XA_ATOM);
+    if (std::find_first_of(types.begin(), types.end(), kinds.begin(), kinds.end()) == types.end()) continue;
     v.push_back(Box{a.x, a.y, a.width, a.height});
   }
   if (kids) XFree(kids);
@@ -181,22 +276,15 @@ plat::Surface XScreen::grab(const Box& area) {
   return s;
 }
 
-bool XScreen::xdotool(std::vector<std::string> args) {
-  static const std::string exe = testkit::findonpath("xdotool");
+bool XScreen::xdotool(std::vector<std::string> args) { return tool("xdotool", std::move(args)); }
+
+bool XScreen::wmctrl(std::vector<std::string> args) { return tool("wmctrl", std::move(args)); }
+
+bool XScreen::tool(const std::string& name, std::vector<std::string> args) {
+  const std::string exe = testkit::findonpath(name);
   if (exe.empty()) return false;
   args.insert(args.begin(), exe);
-  pid_t pid = testkit::startquiet(args, display_);
-  if (pid < 0) return false;
-  int status = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (waitpid(pid, &status, WNOHANG) != pid) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      testkit::endprocess(&pid);
-      return false;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return testkit::runquiet(args, display_);
 }
 
 bool XScreen::keys(const std::vector<std::string>& names) {
@@ -208,6 +296,14 @@ bool XScreen::keys(const std::vector<std::string>& names) {
 bool XScreen::type(const std::string& text) { return xdotool({"type", "--delay", "40", text}); }
 
 bool XScreen::click(int x, int y) {
+  // xdotool's move waits until the pointer has moved: not at all when it
+  // is there already (a second click on the same box).
+  Display* d = dpy(x_);
+  Window root = 0, child = 0;
+  int px = -1, py = -1, wx = 0, wy = 0;
+  unsigned mask = 0;
+  if (XQueryPointer(d, DefaultRootWindow(d), &root, &child, &px, &py, &wx, &wy, &mask) && px == x && py == y)
+    return xdotool({"click", "1"});
   return xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
 }
 
@@ -271,6 +367,51 @@ bool XScreen::typepolish(const std::string& utf8) {
     i += std::strlen(k->utf8);
   }
   return xdotool(args);
+}
+
+bool XScreen::typepolishkeys(const std::string& utf8) {
+  // XTestFakeKeyEvent, from the library xdotool runs on (no headers of it
+  // are needed for one call).
+  using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
+  static void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+  static auto fake = xtst ? reinterpret_cast<FakeKey>(dlsym(xtst, "XTestFakeKeyEvent")) : nullptr;
+  if (!fake) return false;
+  Display* d = dpy(x_);
+  auto press = [&](int code, bool down) {
+    fake(d, static_cast<unsigned>(code), down ? True : False, CurrentTime);
+    XSync(d, False);
+  };
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const PolishKey* k = nullptr;
+    for (const PolishKey& p : kPolish)
+      if (utf8.compare(i, std::strlen(p.utf8), p.utf8) == 0) k = &p;
+    if (k) {
+      press(std::atoi(kAltGr), true);
+      if (k->shift) press(std::atoi(kShift), true);
+      press(k->code, true);
+      press(k->code, false);
+      if (k->shift) press(std::atoi(kShift), false);
+      press(std::atoi(kAltGr), false);
+      i += std::strlen(k->utf8);
+      continue;
+    }
+    const char c = utf8[i++];
+    const char* name = c == '.' ? "period" : c == '_' ? "underscore" : c == '-' ? "minus" : nullptr;
+    const std::string one(1, c);
+    const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(name ? name : one.c_str()));
+    if (code == 0) return false;
+    press(code, true);
+    press(code, false);
+  }
+  return true;
+}
+
+bool XScreen::lockgroup(int group) {
+  Display* d = dpy(x_);
+  const bool ok = XkbLockGroup(d, XkbUseCoreKbd, static_cast<unsigned>(group)) != 0;
+  XSync(d, False);
+  return ok;
 }
 
 bool XScreen::tellwm(unsigned long window, const char* message, long a0, long a1, long a2) {

@@ -71,6 +71,23 @@ void mouse_event(State* s, InputKind kind, HWND window, int x, int y, int button
   hooks.deliver(e);
 }
 
+// On X: the window manager changed the _NET_WM_STATE of one of our
+// windows. Each change of its maximised state is told as it comes (the
+// window layer takes only what differs from its own state, so the echo of
+// a request of ours changes nothing).
+void maximised_event(State* s, unsigned long xid, const DesktopHooks& hooks) {
+  auto it = s->by_xid.find(xid);
+  if (it == s->by_xid.end()) return;
+  HostWindow& h = s->windows[it->second];
+  const bool now = x11_maximised(s->x11, h.sdl);
+  if (now == h.wm_maximised) return;
+  h.wm_maximised = now;
+  InputEvent e;
+  e.window = it->second;
+  e.kind = now ? InputKind::host_maximise : InputKind::host_unmaximise;
+  hooks.deliver(e);
+}
+
 void window_event(State* s, const SDL_WindowEvent& w, const DesktopHooks& hooks) {
   HWND hwnd = window_of(s, w.windowID);
   if (!hwnd) return;
@@ -91,42 +108,41 @@ void window_event(State* s, const SDL_WindowEvent& w, const DesktopHooks& hooks)
       e.kind = InputKind::host_minimise;
       break;
     case SDL_WINDOWEVENT_MAXIMIZED:
-      // A report may come of a state that is gone already (the program
-      // restored the window meanwhile): the window manager's word now counts.
-      if (!x11_managed(s->x11, SDL_GetWindowFromID(w.windowID)) || !x11_maximised(s->x11, SDL_GetWindowFromID(w.windowID)))
-        return;
-      e.kind = InputKind::host_maximise;
-      break;
     case SDL_WINDOWEVENT_RESTORED:
-      // Back from its icon, or from maximised (only a window manager can
-      // say that; on a bare server a restore is our own minimise undone).
-      e.kind = InputKind::host_restore;
-      hooks.deliver(e);
-      if (!x11_managed(s->x11, SDL_GetWindowFromID(w.windowID)) || x11_maximised(s->x11, SDL_GetWindowFromID(w.windowID)))
-        return;
-      e.kind = InputKind::host_unmaximise;
+      // Back from its icon (the window layer asks whether it was one); on
+      // X the maximised state is followed in the window manager's own words
+      // (see maximised_event), elsewhere in SDL's.
+      if (w.event == SDL_WINDOWEVENT_RESTORED) {
+        e.kind = InputKind::host_restore;
+        hooks.deliver(e);
+      }
+      if (s->x11) return;
+      e.kind = w.event == SDL_WINDOWEVENT_MAXIMIZED ? InputKind::host_maximise : InputKind::host_unmaximise;
       break;
     case SDL_WINDOWEVENT_EXPOSED: {
       // On X the server says which part was lost (see one_event); SDL
-      // only says that some part was.
+      // only says that some part was. The first one counts too: under a
+      // window manager our window is shown only once its frame is, and what
+      // was put into it before is lost.
       if (s->x11) return;
-      HostWindow& h = s->windows[hwnd];
-      h.present_whole = true;
-      if (!h.exposed_once) {
-        h.exposed_once = true;
-        return;
-      }
+      s->windows[hwnd].present_whole = true;
       e.kind = InputKind::host_expose;
       break;
     }
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MOVED:
+      // A window manager that maximises or restores a window places it
+      // first and says so after: its state is told before the place, so
+      // that the window layer keeps the place to restore to.
+      if (s->x11) maximised_event(s, x11_window_id(SDL_GetWindowFromID(w.windowID)), hooks);
+      if (w.event == SDL_WINDOWEVENT_MOVED) {
+        e.kind = InputKind::host_move;
+        e.rect.left = to_program(s->scale, w.data1);
+        e.rect.top = to_program(s->scale, w.data2);
+        break;
+      }
       e.kind = InputKind::host_resize;
       e.rect = to_program(s->scale, RECT{.left = 0, .top = 0, .right = w.data1, .bottom = w.data2});
-      break;
-    case SDL_WINDOWEVENT_MOVED:
-      e.kind = InputKind::host_move;
-      e.rect.left = to_program(s->scale, w.data1);
-      e.rect.top = to_program(s->scale, w.data2);
       break;
     default:
       return;
@@ -196,6 +212,10 @@ void one_event(State* s, const SDL_Event& ev, const DesktopHooks& hooks) {
     case SDL_SYSWMEVENT: {
       if (!s->x11) break;
       if (x11_key_press(ev)) s->last_press_altgr = x11_altgr_pressed(s->x11, ev);
+      if (unsigned long xid = x11_state_event(s->x11, ev)) {
+        maximised_event(s, xid, hooks);
+        break;
+      }
       if (x11_screen_event(s->x11, ev) && refresh_screen(s)) {
         InputEvent e;
         e.kind = InputKind::screen_changed;

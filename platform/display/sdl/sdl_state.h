@@ -20,7 +20,6 @@ namespace plat::sdl {
 struct HostWindow {
   SDL_Window* sdl = nullptr;
   HWND window = nullptr;
-  bool exposed_once = false;  // off X: the first expose of a new window is its map, not damage
   // The host has nothing of what was presented before (new, resized,
   // shown again; exposed off X): the next present sends every pixel.
   bool present_whole = true;
@@ -33,6 +32,8 @@ struct HostWindow {
   // earlier request still (a quick drag asks for a place before the last
   // one is reported).
   SDL_Rect asked{0, 0, 0, 0};
+  // Whether the window manager holds it maximised, as last seen.
+  bool wm_maximised = false;
 };
 
 struct XlibCalls;  // sdl_x11_host.cpp
@@ -180,6 +181,8 @@ void x11_watch_screen(const XlibCalls* x, SDL_Window* any);
 bool x11_screen(const XlibCalls* x, SDL_Window* any, int* width, int* height, RECT* work);
 // Whether `ev` tells of a change of the screen's size or of its work area.
 bool x11_screen_event(const XlibCalls* x, const SDL_Event& ev);
+// The X window whose _NET_WM_STATE `ev` tells changed (0 for any other event).
+unsigned long x11_state_event(const XlibCalls* x, const SDL_Event& ev);
 
 // sdl_events.cpp
 void pump_events(void* p, const DesktopHooks& hooks, int timeout_ms);

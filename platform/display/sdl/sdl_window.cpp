@@ -171,11 +171,11 @@ void window_maximised(void* p, HWND w, bool maximised, RECT r) {
     return;
   }
   // The window manager keeps the state: it maximises the window into its
-  // work area, and restores it where it was before (the place is put
-  // there too, after the state: the window manager may have learnt another).
-  // Our place asked before the state would become the place it restores to.
-  if (maximised != x11_maximised(s->x11, h->sdl)) x11_set_maximised(s->x11, h->sdl, maximised);
-  if (!maximised) window_geometry(p, w, r);
+  // work area, and restores it where it was before, both as it knows best
+  // (a place of ours asked before the state would become the place it
+  // restores to). Asked whatever the state seems now: a request of ours
+  // may be on its way still.
+  x11_set_maximised(s->x11, h->sdl, maximised);
 }
 
 void window_raised(void* p, HWND w) { take_focus(state_of(p), w); }

@@ -20,13 +20,15 @@ namespace {
 
 ::Window root_of(Display* d) { return DefaultRootWindow(d); }
 
-// Whether _NET_WM_STATE of `w` holds both maximised states.
+// Whether _NET_WM_STATE of `w` holds a maximised state: one is enough (a
+// window manager may maximise in one direction only, and fluxbox maximises
+// in two steps, placing the window after each).
 bool maximised_in_state(const XlibCalls* x, Display* d, ::Window w) {
   const std::vector<long> states = x11_property(x, d, w, "_NET_WM_STATE", XA_ATOM, 64);
   const Atom horz = x->intern_atom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
   const Atom vert = x->intern_atom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False);
   const auto has = [&](Atom a) { return std::find(states.begin(), states.end(), static_cast<long>(a)) != states.end(); };
-  return has(horz) && has(vert);
+  return has(horz) || has(vert);
 }
 
 }  // namespace
@@ -154,6 +156,13 @@ bool x11_screen_event(const XlibCalls* x, const SDL_Event& ev) {
   for (const char* name : {"_NET_WORKAREA", "_NET_CURRENT_DESKTOP", "_NET_SUPPORTING_WM_CHECK"})
     if (e.xproperty.atom == x->intern_atom(d, name, False)) return true;
   return false;
+}
+
+unsigned long x11_state_event(const XlibCalls* x, const SDL_Event& ev) {
+  if (!x || ev.type != SDL_SYSWMEVENT || !ev.syswm.msg || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
+  const XEvent& e = ev.syswm.msg->msg.x11.event;
+  if (e.type != PropertyNotify || e.xproperty.atom != x->intern_atom(e.xproperty.display, "_NET_WM_STATE", False)) return 0;
+  return e.xproperty.window;
 }
 
 }  // namespace plat::sdl
