@@ -108,7 +108,10 @@ void BM_PresentOnly(benchmark::State& state) {
     return;
   }
   draw(sc);
-  for (auto _ : state) UpdateWindow(sc.frame);
+  for (auto _ : state) {
+    sc.frame->dirty = true;  // all of it, as for a host that lost the window's pixels
+    UpdateWindow(sc.frame);
+  }
   desktop_reset();
 }
 BENCHMARK(BM_PresentOnly)->Unit(benchmark::kMillisecond);

@@ -130,11 +130,11 @@ DashPattern DashOf(int style) {
   return d;
 }
 
-void PutPenPixel(const Target& t, const PenPaint& pen, int rop, int x, int y, bool on) {
+void PutPenPixel(const Target& t, const PenPaint& pen, int rop, int x, int y, bool on, bool touched) {
   if (!on && !pen.opaque) return;
   const std::uint32_t c = on ? pen.colour : pen.bk;
   if (pen.width <= 1) {
-    PutPixel(t, x, y, c, rop);
+    PutPixel(t, x, y, c, rop, touched);
     return;
   }
   const int h = (pen.width - 1) / 2;
@@ -153,8 +153,11 @@ void DrawPenLine(const Target& t, const PenPaint& pen, int rop, int x0, int y0, 
   const RECT box = t.logical_clip();
   const DashPattern dash = DashOf(pen.style);
   const int start = phase;
+  // Said once for the whole line: every pixel it draws lies in its box.
+  TouchLogical(t, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1L, std::max(y0, y1) + 1L);
   const long n = WalkLine(x0, y0, x1, y1, box, [&](int x, int y, long i) {
-    PutPenPixel(t, pen, rop, x, y, DashOn(dash, dash.period > 0 ? start + static_cast<int>(i % dash.period) : 0));
+    const bool on = DashOn(dash, dash.period > 0 ? start + static_cast<int>(i % dash.period) : 0);
+    if (on || pen.opaque) PutPixel(t, x, y, on ? pen.colour : pen.bk, rop, true);  // a pen one pixel wide
   });
   if (dash.period > 0) phase = static_cast<int>((start + n % dash.period) % dash.period);
 }

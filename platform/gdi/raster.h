@@ -3,6 +3,7 @@
 // single pixels, and the line walker. Internal to platform/gdi.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -106,12 +107,23 @@ inline std::uint32_t Rop2(int rop, std::uint32_t p, std::uint32_t d) {
 
 inline bool InClip(const Target& t, int sx, int sy) { return t.drawable(sx, sy); }
 
-// One pixel at logical (x, y) with a raster operation.
-inline void PutPixel(const Target& t, int x, int y, std::uint32_t c, int rop) {
+// The logical rectangle [l, r) x [top, b) of the target is about to be
+// drawn (Surface::touch), as far as it lies in the clip.
+inline void TouchLogical(const Target& t, long l, long top, long r, long b) {
+  const long x0 = std::max<long>(l + t.ox, t.clip.left), x1 = std::min<long>(r + t.ox, t.clip.right);
+  const long y0 = std::max<long>(top + t.oy, t.clip.top), y1 = std::min<long>(b + t.oy, t.clip.bottom);
+  if (x0 < x1 && y0 < y1)
+    t.surface->touch(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+}
+
+// One pixel at logical (x, y) with a raster operation. `touched`: the
+// caller has touched it already (TouchLogical over what it draws), as loops
+// over many pixels do.
+inline void PutPixel(const Target& t, int x, int y, std::uint32_t c, int rop, bool touched = false) {
   const int sx = x + t.ox;
   const int sy = y + t.oy;
   if (!InClip(t, sx, sy)) return;
-  t.surface->touch(sx, sy, sx + 1, sy + 1);
+  if (!touched) t.surface->touch(sx, sy, sx + 1, sy + 1);
   std::uint32_t& d = t.surface->row(sy)[sx];
   d = rop == 13 ? c : Rop2(rop, c, d);
 }
@@ -198,7 +210,8 @@ long WalkLine(int x0, int y0, int x1, int y1, const RECT& box, Plot plot) {
 // A pen line into the target with the context's raster operation; the
 // dash phase runs on from `phase` and is advanced by the line's length.
 void DrawPenLine(const Target& t, const PenPaint& pen, int rop, int x0, int y0, int x1, int y1, int& phase);
-// One pen pixel (wide pens stamp a square).
-void PutPenPixel(const Target& t, const PenPaint& pen, int rop, int x, int y, bool on);
+// One pen pixel (wide pens stamp a square, which they touch themselves;
+// `touched` as for PutPixel).
+void PutPenPixel(const Target& t, const PenPaint& pen, int rop, int x, int y, bool on, bool touched = false);
 
 }  // namespace plat

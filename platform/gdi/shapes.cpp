@@ -223,8 +223,9 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     }
     int runs[2][2];
     const int n = OutlineRuns(l, r, il, ir, lc, runs);
+    TouchLogical(t, l, y, r + 1L, y + 1L);  // once for the row's outline
     for (int k = 0; k < n; ++k)
-      for (int x = runs[k][0]; x <= runs[k][1]; ++x) PutPenPixel(t, pen, rop, x, y, true);
+      for (int x = runs[k][0]; x <= runs[k][1]; ++x) PutPenPixel(t, pen, rop, x, y, true, true);
   }
   if (wide) stroke->paint();
   if (styled) {

@@ -99,6 +99,10 @@ void Surface::show_again(int x0, int y0, int x1, int y1) {
 }
 
 void Surface::add_change(RECT r) {
+  // Inside a part already there (the usual case while a picture is drawn
+  // over a part that already grew to hold it): nothing to add.
+  for (auto it = changes_.rbegin(); it != changes_.rend(); ++it)
+    if (r.left >= it->left && r.top >= it->top && r.right <= it->right && r.bottom <= it->bottom) return;
   // Joined with a part it overlaps or nearly touches, again while it grows.
   for (bool joined_one = true; joined_one;) {
     joined_one = false;

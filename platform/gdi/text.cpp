@@ -75,11 +75,13 @@ void fill_cell(const Target& t, double ox, double oy, double ux, double uy, doub
   const long x1 = std::min<long>(lc.right, static_cast<long>(std::ceil(*std::max_element(cx, cx + 4))) + 1);
   const long y0 = std::max<long>(lc.top, static_cast<long>(std::floor(*std::min_element(cy, cy + 4))));
   const long y1 = std::min<long>(lc.bottom, static_cast<long>(std::ceil(*std::max_element(cy, cy + 4))) + 1);
+  TouchLogical(t, x0, y0, x1, y1);  // once for the cell
   for (long y = y0; y < y1; ++y)
     for (long x = x0; x < x1; ++x) {
       const double px = x + 0.5 - ox, py = y + 0.5 - oy;
       const double s = px * ux + py * uy, r = px * vx + py * vy;
-      if (s >= 0 && s < len && r >= -up && r < down) PutPixel(t, static_cast<int>(x), static_cast<int>(y), colour, R2_COPYPEN);
+      if (s >= 0 && s < len && r >= -up && r < down)
+        PutPixel(t, static_cast<int>(x), static_cast<int>(y), colour, R2_COPYPEN, true);
     }
 }
 
