@@ -85,10 +85,10 @@ TEST_P(ScreenChangeOnX, TheMainWindowFollowsTheScreen) {
   EXPECT_EQ(run.exitcode, 0) << run.output;
 }
 
+std::string wmcasename(const ::testing::TestParamInfo<WindowManager>& c) { return testkit::wmname(c.param); }
+
 INSTANTIATE_TEST_SUITE_P(Desktop, ScreenChangeOnX, ::testing::Values(WindowManager::none, WindowManager::icewm),
-                         [](const ::testing::TestParamInfo<WindowManager>& info) {
-                           return std::string(testkit::wmname(info.param));
-                         });
+                         wmcasename);
 
 }  // namespace
 }  // namespace tsd::desktop
