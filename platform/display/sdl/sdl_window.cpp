@@ -85,7 +85,9 @@ void window_shown(void* p, const HostWindowInfo& info) {
     std::string title = text::utf8_from_cp1250(info.title);
     SDL_Window* win = SDL_CreateWindow(title.c_str(), place.left, place.top, w, h, flags);
     if (!win) return;  // nothing to show it in; the program goes on unseen
-    if (info.sizable) SDL_SetWindowMinimumSize(win, std::max(1, info.min_width), std::max(1, info.min_height));
+    if (info.sizable)
+      SDL_SetWindowMinimumSize(win, to_host(s->scale, std::max(1, info.min_width)),
+                               to_host(s->scale, std::max(1, info.min_height)));
     // SDL asks the root window for its own events as it makes a window,
     // in place of what we asked for.
     x11_watch_screen(s->x11, s->anchor);
