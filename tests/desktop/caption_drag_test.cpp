@@ -17,7 +17,6 @@
 namespace tsd::desktop {
 namespace {
 
-using testkit::ProgramRun;
 
 class CaptionDragOnX : public ::testing::TestWithParam<const Program*>, public OnX {};
 
@@ -70,12 +69,7 @@ TEST_P(CaptionDragOnX, AQuickDragOnABareServerLeavesTheWindowWhereThePointerWent
 
   // The program's idea of the place is the host's: a click on the close
   // box as it is on the screen ends the program.
-  Box now;
-  ASSERT_TRUE(window(p.title, &now));
-  ASSERT_TRUE(x.click(now.x + now.w - kCloseFromRight, now.y + kCloseFromTop));
-  const ProgramRun run = end(static_cast<int>(kPatience));
-  EXPECT_FALSE(run.timedout) << "the click on the close box did not end the program";
-  EXPECT_EQ(run.exitcode, 0) << run.output;
+  endbyclosebox(p, static_cast<int>(kPatience));
 }
 
 // The move is the window layer's, the same for every program: one is enough.

@@ -15,7 +15,6 @@
 namespace tsd::desktop {
 namespace {
 
-using testkit::ProgramRun;
 
 class DesktopKeyboardLayout : public ::testing::Test, public OnX {
  protected:
@@ -63,12 +62,7 @@ TEST_F(DesktopKeyboardLayout, ALayoutSwitchedAfterTheStartDecidesWhatTheKeysType
   save(p, [&] { return x.typepolishkeys("ćma.txt"); }, 0);
   EXPECT_TRUE(saved("ma.txt")) << "in the US group the right Alt key is Alt: it types nothing with c";
 
-  Box main;
-  ASSERT_TRUE(window(p.title, &main));
-  ASSERT_TRUE(x.click(main.x + main.w - kCloseFromRight, main.y + kCloseFromTop));
-  const ProgramRun run = end();
-  EXPECT_FALSE(run.timedout);
-  EXPECT_EQ(run.exitcode, 0) << run.output;
+  endbyclosebox(p);
 }
 
 }  // namespace

@@ -97,11 +97,7 @@ TEST_P(OwnedOnX, TheDialogAndTheBoxStayInFrontOfTheirOwnerUnderAWindowManager) {
   ASSERT_TRUE(gone("O programie"));
   ASSERT_TRUE(focuson(p.title));
 
-  ASSERT_TRUE(window(p.title, &main));
-  ASSERT_TRUE(x.click(main.x + main.w - kCloseFromRight, main.y + kCloseFromTop));
-  const ProgramRun run = end();
-  EXPECT_FALSE(run.timedout);
-  EXPECT_EQ(run.exitcode, 0) << run.output;
+  endbyclosebox(p);
 }
 
 // Started without its parameter file, the program says so in a box that

@@ -116,12 +116,7 @@ TEST_P(PolishKeyboardOnX, AltGrTypesEveryPolishLetterIntoFieldsAndFileNames) {
   EXPECT_FALSE(testkit::readfile(setup.workdir + "/" + kReportName).empty())
       << "no report saved as \"" << kReportName << "\"";
 
-  Box main;
-  ASSERT_TRUE(window(p.title, &main));
-  ASSERT_TRUE(x.click(main.x + main.w - kCloseFromRight, main.y + kCloseFromTop));
-  const ProgramRun run = end();
-  EXPECT_FALSE(run.timedout);
-  EXPECT_EQ(run.exitcode, 0) << run.output;
+  endbyclosebox(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, PolishKeyboardOnX, ::testing::ValuesIn(allprograms()), programname);

@@ -199,6 +199,13 @@ bool OnX::clickbox(const std::string& title, int fromright) {
   return window(title, &b) != 0 && x.click(b.x + b.w - fromright, b.y + kCloseFromTop);
 }
 
+void OnX::endbyclosebox(const Program& p, int seconds) {
+  ASSERT_TRUE(clickbox(p.title, kCloseFromRight));
+  const testkit::ProgramRun run = end(seconds);
+  EXPECT_FALSE(run.timedout) << "the click on the close box did not end the program";
+  EXPECT_EQ(run.exitcode, 0) << run.output;
+}
+
 bool OnX::at(const std::string& title, const Box& where) {
   Box b;
   return window(title, &b) != 0 && b == where;

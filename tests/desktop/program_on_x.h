@@ -106,6 +106,9 @@ class OnX {
   bool clickbox(const std::string& title, int fromright);
   // The window titled `title` is at `where` (its whole frame) on the screen.
   bool at(const std::string& title, const Box& where);
+  // A click on the close box of the main window, where the screen shows
+  // it, ends the program in time with exit code 0 (failures are the test's).
+  void endbyclosebox(const Program& p, int seconds = 60);
   // The shown window titled `title` and where it is; 0 when not shown.
   unsigned long window(const std::string& title, Box* where = nullptr);
   // The window titled `title` holds the host's keyboard and shows itself

@@ -208,11 +208,7 @@ TEST_P(ProgramOnX, UsedAsAPersonUsesIt) {
       << "the report saved on the SDL display is the headless run's";
 
   // The close box ends the program.
-  window(p.title, &main);
-  ASSERT_TRUE(x.click(main.x + main.w - kCloseFromRight, main.y + kCloseFromTop));
-  const ProgramRun run = end();
-  EXPECT_FALSE(run.timedout);
-  EXPECT_EQ(run.exitcode, 0) << run.output;
+  endbyclosebox(p);
 }
 
 std::vector<Case> cases() {

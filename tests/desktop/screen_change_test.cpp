@@ -13,7 +13,6 @@
 namespace tsd::desktop {
 namespace {
 
-using testkit::ProgramRun;
 using testkit::WindowManager;
 
 class ScreenChangeOnX : public ::testing::TestWithParam<WindowManager>, public OnX {
@@ -79,10 +78,7 @@ TEST_P(ScreenChangeOnX, TheMainWindowFollowsTheScreen) {
                     "the restored window inside the work area " + x.workarea().text()));
   keepscreen("restored_after_the_second_change");
   ASSERT_TRUE(focuson(p.title));
-  ASSERT_TRUE(clickbox(p.title, kCloseFromRight));
-  const ProgramRun run = end();
-  EXPECT_FALSE(run.timedout);
-  EXPECT_EQ(run.exitcode, 0) << run.output;
+  endbyclosebox(p);
 }
 
 std::string wmcasename(const ::testing::TestParamInfo<WindowManager>& c) { return testkit::wmname(c.param); }

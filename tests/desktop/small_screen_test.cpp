@@ -11,7 +11,6 @@
 namespace tsd::desktop {
 namespace {
 
-using testkit::ProgramRun;
 
 class SmallScreenOnX : public ::testing::TestWithParam<const Program*>, public OnX {};
 
@@ -27,10 +26,7 @@ TEST_P(SmallScreenOnX, TheMainWindowStartsWholeOnTheScreen) {
   EXPECT_TRUE(x.screen().holds(main)) << "the window " << main.text() << " runs past the screen";
   // 80 % of the screen's width is the client's; the frame adds its borders.
   EXPECT_EQ(main.w, 640 + 8) << "the window was made smaller where moving it was enough";
-  ASSERT_TRUE(clickbox(p.title, kCloseFromRight));
-  const ProgramRun run = end();
-  EXPECT_FALSE(run.timedout);
-  EXPECT_EQ(run.exitcode, 0) << run.output;
+  endbyclosebox(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, SmallScreenOnX, ::testing::ValuesIn(allprograms()), programname);

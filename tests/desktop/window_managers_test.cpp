@@ -20,7 +20,6 @@
 namespace tsd::desktop {
 namespace {
 
-using testkit::ProgramRun;
 using testkit::WindowManager;
 
 struct Case {
@@ -115,10 +114,7 @@ TEST_P(WindowManagerOnX, StartsWorksAndEndsAsUnderAnyWindowManager) {
   ASSERT_TRUE(x.wmctrl({"-i", "-r", std::to_string(main), "-e", "0,40,50,700,500"}));
   ASSERT_TRUE(reach([&] { return at(p.title, kAsked); }, "the main window at " + kAsked.text()));
   ASSERT_TRUE(focuson(p.title));
-  ASSERT_TRUE(clickbox(p.title, kCloseFromRight));
-  const ProgramRun run = end();
-  EXPECT_FALSE(run.timedout);
-  EXPECT_EQ(run.exitcode, 0) << run.output;
+  endbyclosebox(p);
 }
 
 std::vector<Case> cases() {
