@@ -268,12 +268,6 @@ void retry_focus(State* s) {
 void pump_events(void* p, const DesktopHooks& hooks, int timeout_ms) {
   auto* s = state_of(p);
   if (!hooks.deliver) return;
-  if (s->screen_news) {
-    s->screen_news = false;
-    InputEvent e;
-    e.kind = InputKind::screen_changed;
-    hooks.deliver(e);
-  }
   retry_focus(s);
   if (s->focus_pending && (timeout_ms < 0 || timeout_ms > kFocusRetryMs)) {
     // Waiting on for the window to be shown; a wait that ends without an

@@ -56,10 +56,8 @@ struct State {
   // asked of the server about the screen goes through it.
   SDL_Window* anchor = nullptr;
   // The work area the desktop leaves to windows (the whole screen where
-  // nothing says otherwise), and whether the window layer is still to hear
-  // of a change of it or of the screen.
+  // nothing says otherwise).
   RECT work_area{0, 0, 1024, 768};
-  bool screen_news = false;
   // The active window could not take the keyboard yet (not yet viewable
   // under a window manager): asked again as events come, for a while.
   HWND focus_pending = nullptr;
