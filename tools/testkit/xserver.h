@@ -66,10 +66,20 @@ inline pid_t startquiet(const std::vector<std::string>& argv, const std::string&
   _exit(127);
 }
 
+// Ends a program started here: asked to end, then, when it has not within
+// a few seconds (a window manager whose server went first may not), made to.
 inline void endprocess(pid_t* pid) {
   if (*pid <= 0) return;
   kill(*pid, SIGTERM);
-  waitpid(*pid, nullptr, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (waitpid(*pid, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(*pid, SIGKILL);
+      waitpid(*pid, nullptr, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   *pid = -1;
 }
 
