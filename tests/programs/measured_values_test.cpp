@@ -96,7 +96,9 @@ TEST(MeasuredValues, ADecimalCommaSeparatesTwoValues) {
     EXPECT_EQ(testkit::boxtexts(run.log, "Błąd"), c.boxes) << run.log;
     const std::string written = testkit::readfile(dir + "/t.txt");
     ASSERT_FALSE(written.empty()) << run.log;
-    if (*c.point2) EXPECT_NE(written.find(c.point2), std::string::npos) << written;
+    if (*c.point2) {
+      EXPECT_NE(written.find(c.point2), std::string::npos) << written;
+    }
     for (const std::string& shown : {written, run.log}) {
       EXPECT_EQ(shown.find("NaN"), std::string::npos) << shown;
       EXPECT_EQ(shown.find("Infinity"), std::string::npos) << shown;
